@@ -1,0 +1,302 @@
+#include "platform/ComPort.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace zmv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool allDigits(const std::string &s, size_t from)
+{
+    if (from >= s.size() || s.size() - from > 9)
+        return false;
+    for (size_t i = from; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    return true;
+}
+
+bool isWordChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Waits until fd is ready for `events` or the deadline passes. Returns false
+// on time-out; throws through `hangup` when the device went away.
+bool waitReady(int fd, short events, Clock::time_point deadline, bool &hangup)
+{
+    for (;;) {
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
+        timespec ts{static_cast<time_t>(left.count() / 1000000000), static_cast<long>(left.count() % 1000000000)};
+        pollfd p{fd, events, 0};
+        const int r = ppoll(&p, 1, &ts, nullptr);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            hangup = true;
+            return false;
+        }
+        if (r == 0)
+            continue; // the loop re-checks the deadline
+        if (p.revents & events)
+            return true;
+        if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            hangup = true;
+            return false;
+        }
+    }
+}
+
+Clock::time_point deadlineAfter(Clock::time_point from, long long ms)
+{
+    return from + std::chrono::milliseconds(ms);
+}
+
+} // namespace
+
+TComPort::TComPort() = default;
+
+TComPort::~TComPort()
+{
+    const int fd = fd_.exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void TComPort::ApplyConfiguratorSettings(TComPort &port)
+{
+    port.BaudRate = 19200;
+    port.DtrAtOpen = false;
+    port.RtsAtOpen = false;
+    port.Timeouts = {500, 3, 100, 4, 200};
+}
+
+void TComPort::ApplySayloaderSettings(TComPort &port)
+{
+    port.BaudRate = 115200;
+    port.DtrAtOpen = true;
+    port.RtsAtOpen = false;
+    port.Timeouts = {200, 1, 400, 1, 400};
+}
+
+std::string TComPort::DevicePath(const std::string &given)
+{
+    std::string name = given;
+    if (name.rfind("/dev/", 0) == 0)
+        name.erase(0, 5);
+    if (name.size() > 64)
+        return {};
+    if (name.rfind("COM", 0) == 0 && allDigits(name, 3)) {
+        const long n = std::stol(name.substr(3));
+        if (n < 1)
+            return {};
+        return "/dev/ttyS" + std::to_string(n - 1);
+    }
+    if (name.rfind("pts/", 0) == 0 && allDigits(name, 4))
+        return "/dev/" + name;
+    // Serial devices only: ttyS0, ttyUSB0, ttyACM0, ttyAMA0, rfcomm0 ...
+    size_t from = 0;
+    if (name.rfind("tty", 0) == 0)
+        from = 3;
+    else if (name.rfind("rfcomm", 0) == 0 && allDigits(name, 6))
+        return "/dev/" + name;
+    else
+        return {};
+    if (name.size() == from)
+        return {};
+    for (size_t i = from; i < name.size(); ++i)
+        if (!isWordChar(name[i]))
+            return {};
+    return "/dev/" + name;
+}
+
+void TComPort::fail(const std::string &what, int err) const
+{
+    throw EComPort(what + " " + Port + ": " + std::strerror(err));
+}
+
+int TComPort::checkedFd(const char *what) const
+{
+    const int fd = fd_.load();
+    if (fd < 0)
+        throw EComPort(std::string(what) + ": port " + Port + " is not open");
+    return fd;
+}
+
+void TComPort::Open()
+{
+    if (Connected())
+        return;
+    const std::string path = DevicePath(Port);
+    if (path.empty())
+        throw EComPort("not a serial port name: " + Port);
+
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail("cannot open", errno);
+    auto giveUp = [&](const char *what) {
+        const int err = errno;
+        ::close(fd);
+        fail(what, err);
+    };
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        giveUp("port in use");
+    ::ioctl(fd, TIOCEXCL); // a further open of the device fails (root excepted)
+
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0)
+        giveUp("not a serial port");
+    ::cfmakeraw(&tio);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cflag &= ~(CRTSCTS | PARENB | CSTOPB | CSIZE);
+    tio.c_cflag |= CS8;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+    // With the descriptor non-blocking, VMIN 1 makes a read without data fail
+    // with EAGAIN, so that a read of 0 bytes means the device hung up.
+    tio.c_cc[VMIN] = 1;
+    tio.c_cc[VTIME] = 0;
+    const speed_t speed = BaudRate == 115200 ? B115200
+                        : BaudRate == 57600  ? B57600
+                        : BaudRate == 38400  ? B38400
+                        : BaudRate == 9600   ? B9600
+                                             : B19200;
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0)
+        giveUp("cannot set up");
+
+    fd_.store(fd);
+    try {
+        SetDTR(DtrAtOpen);
+        SetRTS(RtsAtOpen);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    if (OnAfterOpen)
+        OnAfterOpen();
+}
+
+void TComPort::Close()
+{
+    const int fd = fd_.exchange(-1);
+    if (fd < 0)
+        return;
+    ::close(fd);
+    if (OnAfterClose)
+        OnAfterClose();
+}
+
+void TComPort::ClearBuffer(bool input, bool output)
+{
+    const int fd = checkedFd("ClearBuffer");
+    if (!input && !output)
+        return;
+    const int which = input && output ? TCIOFLUSH : input ? TCIFLUSH : TCOFLUSH;
+    if (::tcflush(fd, which) != 0)
+        fail("cannot clear", errno);
+}
+
+int TComPort::Write(const void *buffer, int count)
+{
+    const int fd = checkedFd("Write");
+    if (count <= 0)
+        return 0;
+    const auto start = Clock::now();
+    const long long total = static_cast<long long>(count) * Timeouts.WriteTotalMultiplier + Timeouts.WriteTotalConstant;
+    const auto deadline = total > 0 ? deadlineAfter(start, total) : Clock::time_point::max();
+    const auto *bytes = static_cast<const unsigned char *>(buffer);
+    int done = 0;
+    while (done < count) {
+        const ssize_t r = ::write(fd, bytes + done, static_cast<size_t>(count - done));
+        if (r > 0) {
+            done += static_cast<int>(r);
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && errno != EAGAIN)
+            fail("write failed on", errno);
+        bool hangup = false;
+        if (!waitReady(fd, POLLOUT, deadline, hangup)) {
+            if (hangup)
+                fail("device gone:", EIO);
+            break;
+        }
+    }
+    return done;
+}
+
+int TComPort::Read(void *buffer, int count)
+{
+    const int fd = checkedFd("Read");
+    if (count <= 0)
+        return 0;
+    const auto start = Clock::now();
+    const long long total = static_cast<long long>(count) * Timeouts.ReadTotalMultiplier + Timeouts.ReadTotalConstant;
+    const auto totalDeadline = total > 0 ? deadlineAfter(start, total) : Clock::time_point::max();
+    auto *bytes = static_cast<unsigned char *>(buffer);
+    int got = 0;
+    Clock::time_point lastByte{};
+    while (got < count) {
+        const ssize_t r = ::read(fd, bytes + got, static_cast<size_t>(count - got));
+        if (r > 0) {
+            got += static_cast<int>(r);
+            lastByte = Clock::now();
+            continue;
+        }
+        if (r == 0)
+            fail("device gone:", EIO); // hang-up: the device went away
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN)
+            fail("read failed on", errno);
+        auto deadline = totalDeadline;
+        if (got > 0 && Timeouts.ReadInterval > 0)
+            deadline = std::min(deadline, deadlineAfter(lastByte, Timeouts.ReadInterval));
+        bool hangup = false;
+        if (!waitReady(fd, POLLIN, deadline, hangup)) {
+            if (hangup)
+                fail("device gone:", EIO);
+            break;
+        }
+    }
+    return got;
+}
+
+void TComPort::setModemLine(int line, bool on)
+{
+    const int fd = checkedFd("modem line");
+    const int bits = line;
+    if (::ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &bits) != 0) {
+        // Pseudo-terminals and some adapters have no modem lines.
+        if (errno == ENOTTY || errno == EINVAL)
+            return;
+        fail("cannot set modem line on", errno);
+    }
+}
+
+void TComPort::SetDTR(bool on)
+{
+    setModemLine(TIOCM_DTR, on);
+}
+
+void TComPort::SetRTS(bool on)
+{
+    setModemLine(TIOCM_RTS, on);
+}
+
+} // namespace zmv

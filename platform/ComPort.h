@@ -1,0 +1,84 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace zmv {
+
+// Raised by every failing port operation. Callers show their own texts; the
+// message of the exception is for debugging only.
+class EComPort : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Windows-style time-outs, in milliseconds.
+//  - A read of k bytes ends when k bytes came, when k * ReadTotalMultiplier +
+//    ReadTotalConstant passed since the call, or (once a byte came) when the
+//    gap between two bytes exceeds ReadInterval. Running out of time is no
+//    failure: the read returns what it has.
+//  - A write of k bytes may take at most k * WriteTotalMultiplier +
+//    WriteTotalConstant.
+struct TComTimeouts {
+    int ReadInterval = 0;
+    int ReadTotalMultiplier = 0;
+    int ReadTotalConstant = 0;
+    int WriteTotalMultiplier = 0;
+    int WriteTotalConstant = 0;
+};
+
+// The serial port of one main form. Ports are named as the system names its
+// devices ("ttyUSB0", "ttyS0", "pts/3", also "/dev/ttyUSB0"); "COMn" stands for
+// "ttyS<n-1>". Only names of devices directly in /dev (or /dev/pts) are ever
+// opened; any other name fails as a missing port does.
+//
+// One thread uses an open port at a time; the owner sets Port and the settings
+// before a transaction starts and does not touch them while it runs.
+class TComPort {
+public:
+    TComPort();
+    ~TComPort();
+    TComPort(const TComPort &) = delete;
+    TComPort &operator=(const TComPort &) = delete;
+
+    // Settings of the two programs.
+    static void ApplyConfiguratorSettings(TComPort &port);
+    static void ApplySayloaderSettings(TComPort &port);
+
+    std::string Port = "COM1";
+    int BaudRate = 19200;
+    bool DtrAtOpen = false;
+    bool RtsAtOpen = false;
+    TComTimeouts Timeouts{500, 3, 100, 4, 200};
+
+    // Run on the thread that opens (closes) the port, right after a
+    // successful Open (after Close).
+    std::function<void()> OnAfterOpen;
+    std::function<void()> OnAfterClose;
+
+    void Open();
+    void Close();
+    bool Connected() const { return fd_.load() >= 0; }
+
+    void ClearBuffer(bool input, bool output);
+    int Write(const void *buffer, int count);
+    int Read(void *buffer, int count);
+    void SetDTR(bool on);
+    void SetRTS(bool on);
+
+    // The device path a port name stands for, or "" when the name is not one
+    // this layer opens.
+    static std::string DevicePath(const std::string &name);
+    static bool IsValidPortName(const std::string &name) { return !DevicePath(name).empty(); }
+
+private:
+    int checkedFd(const char *what) const;
+    void setModemLine(int line, bool on);
+    [[noreturn]] void fail(const std::string &what, int err) const;
+
+    std::atomic<int> fd_{-1};
+};
+
+} // namespace zmv

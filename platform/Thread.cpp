@@ -1,0 +1,225 @@
+#include "platform/Thread.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+
+#include <cassert>
+#include <cerrno>
+#include <map>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace zmv {
+namespace {
+
+// ---- hand-over queue -------------------------------------------------------
+
+std::mutex queueMutex;
+std::condition_variable queueDone;
+HandOver::Call *queueHead = nullptr;
+HandOver::Call *queueTail = nullptr;
+std::mutex directMutex; // serialises calls when there is no application
+
+// The eventfd that wakes the user-interface thread, and its notifier there.
+// Both are made when an application object is constructed.
+std::atomic<int> wakeFd{-1};
+QPointer<QSocketNotifier> wakeNotifier;
+
+void installWakeup()
+{
+    if (wakeFd.load() < 0)
+        wakeFd.store(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+    if (wakeNotifier)
+        return;
+    auto *notifier = new QSocketNotifier(wakeFd.load(), QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        uint64_t count;
+        while (::read(wakeFd.load(), &count, sizeof count) > 0) {
+        }
+        HandOver::Serve();
+    });
+    wakeNotifier = notifier;
+}
+
+Q_COREAPP_STARTUP_FUNCTION(installWakeup)
+
+// ---- operation state -------------------------------------------------------
+
+int operationDepth = 0; // user-interface thread only
+std::map<const void *, std::function<void()>> idleCalls;
+bool idleFlushPosted = false;
+
+void postIdleFlush()
+{
+    if (idleFlushPosted || idleCalls.empty() || !QCoreApplication::instance())
+        return;
+    idleFlushPosted = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        idleFlushPosted = false;
+        auto calls = std::move(idleCalls);
+        idleCalls.clear();
+        for (auto &[key, fn] : calls)
+            UiOperation::WhenIdle(key, std::move(fn));
+    });
+}
+
+} // namespace
+
+// ---- HandOver --------------------------------------------------------------
+
+bool HandOver::IsUiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void HandOver::Wake()
+{
+    const int fd = wakeFd.load();
+    if (fd >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t r = ::write(fd, &one, sizeof one);
+    }
+}
+
+void HandOver::run(Call &call)
+{
+    if (IsUiThread()) {
+        call.invoke(call.context);
+        return;
+    }
+    if (!QCoreApplication::instance() || wakeFd.load() < 0) {
+        std::lock_guard lock(directMutex);
+        call.invoke(call.context);
+        return;
+    }
+    std::unique_lock lock(queueMutex);
+    if (queueTail)
+        queueTail->next = &call;
+    else
+        queueHead = &call;
+    queueTail = &call;
+    Wake();
+    queueDone.wait(lock, [&] { return call.done; });
+}
+
+bool HandOver::Serve()
+{
+    assert(IsUiThread());
+    bool ran = false;
+    for (;;) {
+        Call *call;
+        {
+            std::lock_guard lock(queueMutex);
+            call = queueHead;
+            if (!call)
+                return ran;
+            queueHead = call->next;
+            if (!queueHead)
+                queueTail = nullptr;
+        }
+        call->invoke(call->context);
+        ran = true;
+        {
+            std::lock_guard lock(queueMutex);
+            call->done = true;
+        }
+        queueDone.notify_all();
+    }
+}
+
+// ---- UiOperation -----------------------------------------------------------
+
+bool UiOperation::Running()
+{
+    return operationDepth > 0;
+}
+
+UiOperation::Scope::Scope()
+{
+    ++operationDepth;
+}
+
+UiOperation::Scope::~Scope()
+{
+    if (--operationDepth == 0)
+        postIdleFlush();
+}
+
+void UiOperation::WhenIdle(const void *key, std::function<void()> fn)
+{
+    if (!Running()) {
+        fn();
+        return;
+    }
+    idleCalls.try_emplace(key, std::move(fn));
+}
+
+// ---- TThread ---------------------------------------------------------------
+
+TThread::TThread(bool CreateSuspended)
+    : createSuspended_(CreateSuspended)
+{
+}
+
+TThread::~TThread()
+{
+    if (started_.load())
+        WaitFor();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void TThread::AfterConstruction()
+{
+    if (!createSuspended_)
+        Resume();
+}
+
+void TThread::Resume()
+{
+    if (started_.exchange(true))
+        return;
+    thread_ = std::thread([this] { body(); });
+}
+
+void TThread::body()
+{
+    Execute();
+    {
+        std::lock_guard lock(mutex_);
+        finished_.store(true);
+    }
+    ended_.notify_all();
+    HandOver::Wake();
+}
+
+int TThread::WaitFor()
+{
+    if (!started_.load())
+        return ReturnValue;
+    assert(std::this_thread::get_id() != thread_.get_id());
+    if (HandOver::IsUiThread()) {
+        UiOperation::Scope operation;
+        for (;;) {
+            HandOver::Serve();
+            if (finished_.load())
+                break;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        }
+        HandOver::Serve();
+    } else {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return finished_.load(); });
+    }
+    if (thread_.joinable())
+        thread_.join();
+    return ReturnValue;
+}
+
+} // namespace zmv

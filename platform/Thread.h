@@ -1,0 +1,118 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
+
+namespace zmv {
+
+// Calls that a worker thread hands to the user-interface thread (the thread of
+// the QCoreApplication) and waits for. They run there one at a time, in the
+// order they were handed over: from the application's event loop, and from
+// every wait of the user-interface thread for a worker (TThread::WaitFor).
+// Without an application object the call runs on the calling thread, one call
+// at a time.
+class HandOver {
+public:
+    template <typename F>
+    static void Run(F &&fn)
+    {
+        using Fn = std::remove_reference_t<F>;
+        Call call;
+        call.invoke = [](void *ctx) { (*static_cast<Fn *>(ctx))(); };
+        call.context = const_cast<void *>(static_cast<const void *>(std::addressof(fn)));
+        run(call);
+    }
+
+    // On the user-interface thread: runs every call waiting; true if any ran.
+    static bool Serve();
+    static bool IsUiThread();
+    // Wakes a user-interface thread that waits in its event loop.
+    static void Wake();
+
+    struct Call {
+        void (*invoke)(void *) = nullptr;
+        void *context = nullptr;
+        Call *next = nullptr;
+        bool done = false;
+    };
+
+private:
+    static void run(Call &call);
+};
+
+// "An operation is running": the user-interface thread waits for a worker, or
+// a handler runs a sequence of link transactions. Timers and close requests of
+// the windows are deferred while it holds (see WhenIdle), so nothing else
+// starts from inside such a wait.
+class UiOperation {
+public:
+    static bool Running();
+
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+    };
+
+    // Runs fn now when no operation runs; otherwise once, after the operation
+    // has returned to the event loop. A second request with the same key while
+    // one is pending is dropped (a timer that ticked twice runs once).
+    static void WhenIdle(const void *key, std::function<void()> fn);
+};
+
+// A worker thread: created suspended, started with Resume, asked to end with
+// Terminate, waited for with WaitFor, which gives ReturnValue. Deleting a
+// started thread waits for the end of its run. A wait on the user-interface
+// thread keeps serving hand-overs and repaints, but no user input, and holds
+// UiOperation so that the windows' timers and close requests wait for it.
+class TThread {
+public:
+    enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
+
+    explicit TThread(bool CreateSuspended);
+    virtual ~TThread();
+    TThread(const TThread &) = delete;
+    TThread &operator=(const TThread &) = delete;
+
+    void Resume();
+    void Terminate() { terminated_.store(true); }
+    bool Terminated() const { return terminated_.load(); }
+    int WaitFor();
+    bool Finished() const { return finished_.load(); }
+
+    TThreadPriority Priority = tpNormal;
+    int ReturnValue = 0;
+
+protected:
+    virtual void Execute() = 0;
+
+    // The constructor of the most derived class calls this last: it starts a
+    // thread that was not created suspended.
+    void AfterConstruction();
+
+    template <typename F>
+    void Synchronize(F &&fn)
+    {
+        HandOver::Run(std::forward<F>(fn));
+    }
+
+private:
+    void body();
+
+    const bool createSuspended_;
+    std::thread thread_;
+    std::atomic<bool> started_{false};
+    std::atomic<bool> finished_{false};
+    std::atomic<bool> terminated_{false};
+    std::mutex mutex_;
+    std::condition_variable ended_;
+};
+
+} // namespace zmv

@@ -1,0 +1,561 @@
+#include "tests/emulator/ControllerEmulator.h"
+
+#include "link/LinkFrame.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+namespace zmv::test {
+
+using namespace zmv::link;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr std::uint8_t kOpeningBytes[] = {'B', 'I', 'N', 'A', 'R', 'Y', '\r'};
+// A frame left incomplete this long is dropped (the host gave up on it).
+constexpr auto kStaleFrame = std::chrono::milliseconds(100);
+
+std::vector<std::uint8_t> frameOf(std::uint8_t command, const std::uint8_t *payload, int length)
+{
+    std::vector<std::uint8_t> f(static_cast<size_t>(length) + kFrameOverhead);
+    BuildCommandFrame(f.data(), command, payload, length);
+    return f;
+}
+
+void reseal(std::vector<std::uint8_t> &reply)
+{
+    if (reply.size() >= 2)
+        reply.back() = Checksum(reply.data() + 1, static_cast<int>(reply.size()) - 2);
+}
+
+} // namespace
+
+ControllerEmulator::ControllerEmulator()
+{
+    char name[128] = {};
+    if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+        throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
+    termios tio{};
+    ::tcgetattr(slave_, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(slave_, TCSANOW, &tio);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    if (::pipe2(stopPipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("pipe");
+    portName_ = name;
+    if (portName_.rfind("/dev/", 0) == 0)
+        portName_.erase(0, 5);
+
+    for (int a = 1; a <= 7; ++a)
+        areas_[a].assign(static_cast<size_t>(AreaCapacity(a)), 0xFF);
+    std::memcpy(ident_.DeviceName, "ZMV640", 6);
+    std::memcpy(ident_.Modification, "VT+K207", 7);
+    ident_.HardwareVersion = 0x0100;
+    ident_.FirmwareVersion = 0x0102;
+    ident_.BootVersion = 0x0101;
+    std::memcpy(ident_.BuildDate, "15.12.2015", 10);
+    std::memcpy(ident_.CountryCode, "RU", 2);
+    std::memcpy(ident_.Imei, "351234567890123", 15);
+    ident_.SerialNumber[3] = 123;
+    command21_.assign(16, 0);
+
+    thread_ = std::thread([this] { serve(); });
+}
+
+ControllerEmulator::~ControllerEmulator()
+{
+    const char stop = 's';
+    [[maybe_unused]] ssize_t r = ::write(stopPipe_[1], &stop, 1);
+    thread_.join();
+    closeFds();
+    ::close(stopPipe_[0]);
+    ::close(stopPipe_[1]);
+}
+
+void ControllerEmulator::closeFds()
+{
+    if (master_ >= 0)
+        ::close(master_);
+    if (slave_ >= 0)
+        ::close(slave_);
+    master_ = slave_ = -1;
+}
+
+int ControllerEmulator::AreaCapacity(int area)
+{
+    switch (area) {
+    case 1: return 5292;
+    case 2: return 1048576;
+    case 4: return 10;
+    case 5: return 24;
+    case 6: return 18032;
+    case 3:
+    case 7: return 65536;
+    default: return 0;
+    }
+}
+
+void ControllerEmulator::SetBaud(int baud)
+{
+    std::lock_guard lock(mutex_);
+    baud_ = baud;
+}
+
+void ControllerEmulator::Inject(const Fault &fault)
+{
+    std::lock_guard lock(mutex_);
+    faults_.push_back(fault);
+}
+
+void ControllerEmulator::ClearFaults()
+{
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::vector<std::uint8_t> ControllerEmulator::Area(int area) const
+{
+    std::lock_guard lock(mutex_);
+    return area >= 1 && area <= 7 ? areas_[area] : std::vector<std::uint8_t>{};
+}
+
+void ControllerEmulator::SetArea(int area, const std::vector<std::uint8_t> &bytes)
+{
+    std::lock_guard lock(mutex_);
+    if (area < 1 || area > 7)
+        return;
+    auto &a = areas_[area];
+    std::copy_n(bytes.begin(), std::min(bytes.size(), a.size()), a.begin());
+}
+
+void ControllerEmulator::SetIdent(const DeviceIdent &ident)
+{
+    std::lock_guard lock(mutex_);
+    ident_ = ident;
+}
+
+void ControllerEmulator::SetState(const DeviceState &state)
+{
+    std::lock_guard lock(mutex_);
+    state_ = state;
+}
+
+DeviceState ControllerEmulator::State() const
+{
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+void ControllerEmulator::SetTouchKey(const TouchKeyReply &key)
+{
+    std::lock_guard lock(mutex_);
+    key_ = key;
+}
+
+void ControllerEmulator::SetPassword(const std::vector<std::uint8_t> &password)
+{
+    std::lock_guard lock(mutex_);
+    password_ = password;
+}
+
+void ControllerEmulator::SetCommand21Reply(const std::vector<std::uint8_t> &data)
+{
+    std::lock_guard lock(mutex_);
+    command21_ = data;
+}
+
+void ControllerEmulator::SetOpeningReply(const std::vector<std::uint8_t> &bytes)
+{
+    std::lock_guard lock(mutex_);
+    openingReply_ = bytes;
+}
+
+std::vector<std::vector<std::uint8_t>> ControllerEmulator::Frames() const
+{
+    std::lock_guard lock(mutex_);
+    return frames_;
+}
+
+std::vector<std::uint8_t> ControllerEmulator::RawReceived() const
+{
+    std::lock_guard lock(mutex_);
+    return raw_;
+}
+
+int ControllerEmulator::Openings() const
+{
+    std::lock_guard lock(mutex_);
+    return openings_;
+}
+
+int ControllerEmulator::FramesWithCommand(int command) const
+{
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(frames_.begin(), frames_.end(),
+                                          [&](const auto &f) { return f.size() > 1 && f[1] == command; }));
+}
+
+void ControllerEmulator::ClearLog()
+{
+    std::lock_guard lock(mutex_);
+    frames_.clear();
+    raw_.clear();
+    openings_ = 0;
+}
+
+void ControllerEmulator::Unplug()
+{
+    unplugged_.store(true);
+    const char wake = 'u';
+    [[maybe_unused]] ssize_t r = ::write(stopPipe_[1], &wake, 1);
+    // The serving thread closes the pty; wait until it did.
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (master_ < 0)
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void ControllerEmulator::serve()
+{
+    std::vector<std::uint8_t> rx;
+    Clock::time_point lastRx{};
+    Clock::time_point rxWire{};
+    std::uint8_t chunk[4096];
+    for (;;) {
+        pollfd fds[2] = {{stopPipe_[0], POLLIN, 0}, {master_, POLLIN, 0}};
+        const int nfds = master_ >= 0 ? 2 : 1;
+        const int timeout = rx.empty() ? -1 : 20;
+        const int r = ::poll(fds, static_cast<nfds_t>(nfds), timeout);
+        if (r < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents & POLLIN) {
+            char c;
+            bool stop = false;
+            while (::read(stopPipe_[0], &c, 1) == 1)
+                stop |= c == 's';
+            if (unplugged_.load() && master_ >= 0) {
+                std::lock_guard lock(mutex_);
+                closeFds();
+            }
+            if (stop)
+                return;
+        }
+        if (master_ < 0)
+            continue;
+        if (nfds == 2 && (fds[1].revents & POLLIN)) {
+            const ssize_t n = ::read(master_, chunk, sizeof chunk);
+            if (n > 0) {
+                const auto now = Clock::now();
+                int baud;
+                {
+                    std::lock_guard lock(mutex_);
+                    raw_.insert(raw_.end(), chunk, chunk + n);
+                    baud = baud_;
+                }
+                rx.insert(rx.end(), chunk, chunk + n);
+                lastRx = now;
+                // The bytes reach the device one by one at the line's pace.
+                rxWire = std::max(rxWire, now);
+                if (baud > 0)
+                    rxWire += std::chrono::nanoseconds(10'000'000'000LL * n / baud);
+                consume(rx, rxWire);
+            }
+        } else if (!rx.empty() && Clock::now() - lastRx > kStaleFrame) {
+            rx.clear();
+        }
+    }
+}
+
+void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_point wireDone)
+{
+    size_t pos = 0;
+    while (pos < rx.size() && master_ >= 0) {
+        const std::uint8_t first = rx[pos];
+        const size_t left = rx.size() - pos;
+        if (first == 'B') {
+            const size_t have = std::min(left, sizeof kOpeningBytes);
+            if (std::memcmp(&rx[pos], kOpeningBytes, have) != 0) {
+                ++pos;
+                continue;
+            }
+            if (have < sizeof kOpeningBytes)
+                break; // wait for the rest
+            pos += sizeof kOpeningBytes;
+            std::vector<std::uint8_t> reply;
+            {
+                std::lock_guard lock(mutex_);
+                ++openings_;
+                reply = openingReply_;
+            }
+            if (!reply.empty())
+                send(reply, wireDone);
+            continue;
+        }
+        if (first != kStartByte) {
+            ++pos;
+            continue;
+        }
+        if (left < 4)
+            break;
+        const int length = Get16(&rx[pos + 2]);
+        if (length > kMaxSingleLength) {
+            ++pos;
+            continue;
+        }
+        const size_t size = static_cast<size_t>(length) + kFrameOverhead;
+        if (left < size)
+            break;
+        std::vector<std::uint8_t> frame(rx.begin() + static_cast<long>(pos), rx.begin() + static_cast<long>(pos + size));
+        pos += size;
+        if (Checksum(frame.data() + 1, static_cast<int>(size) - 2) != frame.back())
+            continue; // a damaged request goes unanswered
+        {
+            std::lock_guard lock(mutex_);
+            frames_.push_back(frame);
+        }
+        bool silent = false, unplug = false;
+        int delayMs = 0;
+        std::vector<std::uint8_t> reply = answer(frame, silent, delayMs, unplug);
+        if (unplug) {
+            std::lock_guard lock(mutex_);
+            unplugged_.store(true);
+            closeFds();
+            break;
+        }
+        auto when = wireDone;
+        if (delayMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            when = std::max(when, Clock::now());
+        }
+        if (!silent && !reply.empty())
+            send(reply, when);
+    }
+    rx.erase(rx.begin(), rx.begin() + static_cast<long>(std::min(pos, rx.size())));
+}
+
+std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint8_t> &frame, bool &silent,
+                                                     int &delayMs, bool &unplug)
+{
+    std::lock_guard lock(mutex_);
+    const std::uint8_t command = frame[1];
+    const int length = static_cast<int>(frame.size()) - kFrameOverhead;
+    const std::uint8_t *payload = frame.data() + 4;
+    std::vector<std::uint8_t> reply;
+    int statusOffset = -1;
+    int blockReadAddress = -1;
+
+    auto statusReply = [&](std::uint8_t status) {
+        const std::uint8_t s = status;
+        reply = frameOf(command, &s, 1);
+        statusOffset = 4;
+    };
+
+    bool isWrite = false;
+    const FlashAreaInfo *area = FlashAreaOfCommand(command, &isWrite);
+    if (area) {
+        if (length < 6) {
+            silent = true;
+            return {};
+        }
+        const std::uint32_t address = Get32(payload);
+        const int count = Get16(payload + 4);
+        auto &memory = areas_[area->area];
+        const bool inside = count <= kBlockSize && address + static_cast<std::uint64_t>(count) <= memory.size();
+        if (isWrite) {
+            std::uint8_t status = 0;
+            if (length != count + 6)
+                status = 3;
+            else if (!inside)
+                status = 1;
+            else
+                std::copy_n(payload + 6, count, memory.begin() + address);
+            reply.assign(kBlockWriteReplySize, 0);
+            reply[0] = kStartByte;
+            reply[1] = command;
+            Put16(&reply[2], 8);
+            std::copy_n(payload, 6, &reply[4]);
+            reply[10] = status;
+            statusOffset = 10;
+            reseal(reply);
+        } else {
+            if (!inside) {
+                silent = true;
+                return {};
+            }
+            reply.assign(static_cast<size_t>(count) + kBlockOverhead, 0);
+            reply[0] = kStartByte;
+            reply[1] = command;
+            Put16(&reply[2], static_cast<std::uint16_t>(count + 6));
+            std::copy_n(payload, 6, &reply[4]);
+            std::copy_n(memory.begin() + address, count, &reply[10]);
+            blockReadAddress = static_cast<int>(address);
+            reseal(reply);
+        }
+    } else {
+        switch (command) {
+        case cmdIdent:
+            reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&ident_), sizeof ident_);
+            break;
+        case cmdState:
+            reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&state_), sizeof state_);
+            break;
+        case cmdTouchKey:
+            reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&key_), sizeof key_);
+            break;
+        case cmdRead21:
+            reply = frameOf(command, command21_.data(), static_cast<int>(command21_.size()));
+            break;
+        case cmdSetClock:
+            if (length == 6)
+                std::memcpy(&state_, payload, 6);
+            statusReply(length == 6 ? 0 : 3);
+            break;
+        case cmdLogin: {
+            bool ok = true;
+            if (!password_.empty()) {
+                std::vector<std::uint8_t> given(payload, payload + length);
+                given.resize(std::max(given.size(), password_.size()), 0);
+                auto expected = password_;
+                expected.resize(given.size(), 0);
+                ok = given == expected;
+            }
+            statusReply(ok ? 0 : 2);
+            break;
+        }
+        case cmdApplyConfig:
+        case cmdRestart:
+        case cmdControl:
+            statusReply(0);
+            break;
+        default:
+            silent = true;
+            return {};
+        }
+    }
+
+    for (auto &fault : faults_) {
+        if (fault.command >= 0 && fault.command != command)
+            continue;
+        if (fault.times == 0)
+            continue;
+        if (fault.skip > 0) {
+            --fault.skip;
+            continue;
+        }
+        if (fault.times > 0)
+            --fault.times;
+        switch (fault.kind) {
+        case Fault::Silence:
+            silent = true;
+            break;
+        case Fault::Short:
+            reply.resize(std::min(reply.size(), static_cast<size_t>(std::max(fault.value, 0))));
+            break;
+        case Fault::Long:
+            reply.insert(reply.end(), static_cast<size_t>(fault.value), 0x5A);
+            break;
+        case Fault::Garbage:
+            reply.resize(static_cast<size_t>(fault.value));
+            for (auto &b : reply) {
+                random_ = random_ * 1103515245u + 12345u;
+                b = static_cast<std::uint8_t>(random_ >> 16);
+            }
+            break;
+        case Fault::BadCheck:
+            if (!reply.empty())
+                reply.back() ^= 0x01;
+            break;
+        case Fault::BadEcho:
+            if (reply.size() > 1) {
+                reply[1] ^= 0x40;
+                reseal(reply);
+            }
+            break;
+        case Fault::WrongCount:
+            if (area && reply.size() > 9) {
+                Put16(&reply[8], static_cast<std::uint16_t>(Get16(&reply[8]) + 1));
+                reseal(reply);
+            }
+            break;
+        case Fault::Status:
+            if (statusOffset >= 0 && static_cast<size_t>(statusOffset) < reply.size()) {
+                reply[static_cast<size_t>(statusOffset)] = static_cast<std::uint8_t>(fault.value);
+                reseal(reply);
+            }
+            break;
+        case Fault::CorruptRead:
+            if (blockReadAddress >= 0) {
+                const long at = fault.value - blockReadAddress;
+                if (at >= 0 && at < static_cast<long>(reply.size()) - kBlockOverhead) {
+                    reply[static_cast<size_t>(10 + at)] ^= 0xFF;
+                    reseal(reply);
+                }
+            }
+            break;
+        case Fault::Delay:
+            delayMs += fault.value;
+            break;
+        case Fault::Unplug:
+            unplug = true;
+            break;
+        }
+    }
+    return reply;
+}
+
+void ControllerEmulator::send(const std::vector<std::uint8_t> &bytes, Clock::time_point notBefore)
+{
+    int baud;
+    {
+        std::lock_guard lock(mutex_);
+        baud = baud_;
+    }
+    size_t sent = 0;
+    if (baud <= 0) {
+        while (sent < bytes.size() && master_ >= 0) {
+            const ssize_t w = ::write(master_, bytes.data() + sent, bytes.size() - sent);
+            if (w > 0)
+                sent += static_cast<size_t>(w);
+            else if (errno == EAGAIN)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            else
+                return;
+        }
+        return;
+    }
+    // Byte k is on the host's side one byte time after byte k - 1.
+    const auto byteTime = std::chrono::nanoseconds(10'000'000'000LL / baud);
+    const auto start = std::max({notBefore, txFree_, Clock::now()});
+    while (sent < bytes.size() && master_ >= 0) {
+        const auto now = Clock::now();
+        const auto elapsed = now - start;
+        size_t due = static_cast<size_t>(elapsed / byteTime);
+        due = std::min(due, bytes.size());
+        if (due > sent) {
+            const ssize_t w = ::write(master_, bytes.data() + sent, due - sent);
+            if (w > 0)
+                sent += static_cast<size_t>(w);
+            else if (errno != EAGAIN)
+                return;
+            continue;
+        }
+        std::this_thread::sleep_until(start + byteTime * static_cast<long>(sent + 1));
+    }
+    txFree_ = start + byteTime * static_cast<long>(bytes.size());
+}
+
+} // namespace zmv::test

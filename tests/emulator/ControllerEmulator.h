@@ -1,0 +1,125 @@
+#pragma once
+
+// The device side of the controller protocol on a pseudo-terminal, for tests
+// and benchmarks. It answers "BINARY\r" and every command the programs send,
+// holds flash areas 1-7 in memory, and can be told to misbehave.
+//
+//   ControllerEmulator device;                 // opens the pty, starts serving
+//   port.Port = device.PortName();             // "pts/N", for TComPort
+//   device.Inject({Fault::Silence, cmdIdent}); // the next identifications go unanswered
+
+#include "link/ControllerRecords.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zmv::test {
+
+struct Fault {
+    enum Kind {
+        Silence,     // no reply at all
+        Short,       // only the first `value` bytes of the reply
+        Long,        // the reply followed by `value` extra bytes
+        Garbage,     // `value` random bytes instead of the reply
+        BadCheck,    // the check byte is wrong
+        BadEcho,     // the command echo is wrong
+        WrongCount,  // block replies: the echoed count is one off
+        Status,      // status byte = value (status replies and block write replies)
+        CorruptRead, // block read replies: the byte at area offset `value` is inverted
+        Delay,       // wait `value` ms before the reply
+        Unplug,      // the device vanishes instead of replying
+    };
+    Kind kind;
+    int command = -1; // the command it hits; -1 any
+    int skip = 0;     // matching frames let through first
+    int times = -1;   // matching frames hit; -1 all
+    int value = 0;
+};
+
+class ControllerEmulator {
+public:
+    ControllerEmulator();
+    ~ControllerEmulator();
+    ControllerEmulator(const ControllerEmulator &) = delete;
+    ControllerEmulator &operator=(const ControllerEmulator &) = delete;
+
+    // The name a TComPort opens: "pts/N".
+    std::string PortName() const { return portName_; }
+
+    // Pace the line at this baud rate (10 bits a byte, both directions); 0 for
+    // no pacing.
+    void SetBaud(int baud);
+
+    void Inject(const Fault &fault);
+    void ClearFaults();
+
+    // Flash areas 1..7. Capacity: area 1 5292, 2 1 MiB, 4 10, 5 24, 6 18032,
+    // 3 and 7 64 KiB. Blocks outside the capacity are refused (status 1) or
+    // left unanswered (reads).
+    std::vector<std::uint8_t> Area(int area) const;
+    void SetArea(int area, const std::vector<std::uint8_t> &bytes);
+    static int AreaCapacity(int area);
+
+    void SetIdent(const DeviceIdent &ident);
+    void SetState(const DeviceState &state);
+    void SetTouchKey(const TouchKeyReply &key);
+    DeviceState State() const;
+    // A non-empty password makes a login with another payload fail with status 2.
+    void SetPassword(const std::vector<std::uint8_t> &password);
+    // Data bytes of the reply to command 21.
+    void SetCommand21Reply(const std::vector<std::uint8_t> &data);
+    // What the device sends after "BINARY\r" (nothing by default).
+    void SetOpeningReply(const std::vector<std::uint8_t> &bytes);
+
+    // What came in: every complete frame, and the count of openings.
+    std::vector<std::vector<std::uint8_t>> Frames() const;
+    std::vector<std::uint8_t> RawReceived() const;
+    int Openings() const;
+    int FramesWithCommand(int command) const;
+    void ClearLog();
+
+    // Make the device vanish now (the host's port reads fail from then on).
+    void Unplug();
+
+private:
+    struct Area_ {
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void serve();
+    void consume(std::vector<std::uint8_t> &rx, std::chrono::steady_clock::time_point wireDone);
+    std::vector<std::uint8_t> answer(const std::vector<std::uint8_t> &frame, bool &silent, int &delayMs,
+                                     bool &unplug);
+    void send(const std::vector<std::uint8_t> &bytes, std::chrono::steady_clock::time_point notBefore);
+    void closeFds();
+
+    int master_ = -1;
+    int slave_ = -1;
+    int stopPipe_[2] = {-1, -1};
+    std::string portName_;
+    std::thread thread_;
+
+    mutable std::mutex mutex_;
+    int baud_ = 0;
+    std::vector<Fault> faults_;
+    std::vector<std::uint8_t> areas_[8];
+    DeviceIdent ident_{};
+    DeviceState state_{};
+    TouchKeyReply key_{};
+    std::vector<std::uint8_t> password_;
+    std::vector<std::uint8_t> command21_;
+    std::vector<std::uint8_t> openingReply_;
+    std::vector<std::vector<std::uint8_t>> frames_;
+    std::vector<std::uint8_t> raw_;
+    int openings_ = 0;
+    std::atomic<bool> unplugged_{false};
+    std::chrono::steady_clock::time_point txFree_{};
+    std::uint32_t random_ = 12345;
+};
+
+} // namespace zmv::test

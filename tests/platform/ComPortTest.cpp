@@ -1,0 +1,200 @@
+#include "platform/ComPort.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace zmv;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A bare pseudo-terminal: the test writes the device's bytes itself.
+struct Pty {
+    int master = -1;
+    int slave = -1;
+    std::string name;
+    Pty()
+    {
+        char path[128];
+        EXPECT_EQ(openpty(&master, &slave, path, nullptr, nullptr), 0);
+        termios tio{};
+        tcgetattr(slave, &tio);
+        cfmakeraw(&tio);
+        tcsetattr(slave, TCSANOW, &tio);
+        name = std::string(path).substr(5); // "pts/N"
+    }
+    ~Pty() { closeAll(); }
+    void closeAll()
+    {
+        if (master >= 0)
+            close(master);
+        if (slave >= 0)
+            close(slave);
+        master = slave = -1;
+    }
+    void send(const char *bytes) { ASSERT_EQ(write(master, bytes, strlen(bytes)), ssize_t(strlen(bytes))); }
+};
+
+long long msSince(Clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+} // namespace
+
+TEST(ComPortNames, DevicePathOfAcceptedNames)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"COM1", "/dev/ttyS0"},       {"COM8", "/dev/ttyS7"},     {"COM10", "/dev/ttyS9"},
+        {"ttyUSB0", "/dev/ttyUSB0"},  {"ttyACM3", "/dev/ttyACM3"}, {"ttyS0", "/dev/ttyS0"},
+        {"pts/3", "/dev/pts/3"},      {"/dev/ttyUSB1", "/dev/ttyUSB1"}, {"/dev/pts/12", "/dev/pts/12"},
+        {"rfcomm0", "/dev/rfcomm0"},
+    };
+    for (const auto &[name, path] : cases)
+        EXPECT_EQ(TComPort::DevicePath(name), path) << name;
+}
+
+TEST(ComPortNames, EverythingElseIsRefused)
+{
+    const char *refused[] = {"",        "COM0",         "COM",          "COM1x",       "com1",
+                             "tty",     "sda",          "watchdog",     "null",        "../etc/passwd",
+                             "ttyS0/..", "pts/../../etc", "pts/",        "/tmp/ttyS0",  "/dev/../tmp/ttyS0",
+                             "ttyS0 ",  "tty S0",       "./ttyS0",      "/dev/pts/1/x", "ttyUSB0\n"};
+    for (const char *name : refused)
+        EXPECT_EQ(TComPort::DevicePath(name), "") << name;
+}
+
+TEST(ComPort, RefusedOrMissingNamesFailToOpenAndStayClosed)
+{
+    for (const char *name : {"../../tmp/x", "ttyUSB_missing_99", "COM200"}) {
+        TComPort port;
+        port.Port = name;
+        EXPECT_THROW(port.Open(), EComPort) << name;
+        EXPECT_FALSE(port.Connected());
+    }
+}
+
+TEST(ComPort, OpenIsExclusiveAndRunsTheEvents)
+{
+    Pty pty;
+    TComPort first, second;
+    int opened = 0, closed = 0;
+    first.OnAfterOpen = [&] {
+        ++opened;
+        first.SetDTR(true); // harmless on a pseudo-terminal
+        first.SetRTS(true);
+    };
+    first.OnAfterClose = [&] { ++closed; };
+    first.Port = second.Port = pty.name;
+    first.Open();
+    EXPECT_TRUE(first.Connected());
+    first.Open(); // already open: nothing
+    EXPECT_EQ(opened, 1);
+    EXPECT_THROW(second.Open(), EComPort);
+    EXPECT_FALSE(second.Connected());
+    first.Close();
+    first.Close();
+    EXPECT_EQ(closed, 1);
+    second.Open(); // free again
+    EXPECT_TRUE(second.Connected());
+}
+
+TEST(ComPort, ReadOfNothingTakesMultiplierTimesCountPlusConstant)
+{
+    Pty pty;
+    TComPort port;
+    port.Port = pty.name;
+    port.Timeouts = {500, 3, 100, 4, 200};
+    port.Open();
+    char buffer[100];
+    for (int count : {1, 93}) {
+        const auto start = Clock::now();
+        EXPECT_EQ(port.Read(buffer, count), 0);
+        const long long expected = 3LL * count + 100;
+        EXPECT_GE(msSince(start), expected);
+        EXPECT_LT(msSince(start), expected + 60);
+    }
+}
+
+TEST(ComPort, ReadEndsAfterTheIntervalOnceBytesCame)
+{
+    Pty pty;
+    TComPort port;
+    port.Port = pty.name;
+    port.Timeouts = {50, 10, 2000, 0, 0};
+    port.Open();
+    pty.send("abc");
+    char buffer[100] = {};
+    const auto start = Clock::now();
+    EXPECT_EQ(port.Read(buffer, 100), 3);
+    EXPECT_EQ(std::string(buffer, 3), "abc");
+    EXPECT_LT(msSince(start), 500); // the interval, not 100 * 10 + 2000
+}
+
+TEST(ComPort, ReadReturnsAtOnceWhenAllBytesCame)
+{
+    Pty pty;
+    TComPort port;
+    port.Port = pty.name;
+    port.Open();
+    std::thread device([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        pty.send("0123");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        pty.send("4567");
+    });
+    char buffer[8];
+    const auto start = Clock::now();
+    EXPECT_EQ(port.Read(buffer, 8), 8);
+    EXPECT_LT(msSince(start), 100);
+    EXPECT_EQ(std::string(buffer, 8), "01234567");
+    device.join();
+}
+
+TEST(ComPort, ClearBufferDropsWaitingInput)
+{
+    Pty pty;
+    TComPort port;
+    port.Port = pty.name;
+    port.Timeouts = {10, 0, 30, 0, 100};
+    port.Open();
+    pty.send("stale");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    port.ClearBuffer(true, true);
+    char buffer[8];
+    EXPECT_EQ(port.Read(buffer, 8), 0);
+    EXPECT_EQ(port.Write("ping", 4), 4);
+    char seen[4];
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(read(pty.master, seen, 4), 4);
+}
+
+TEST(ComPort, VanishedDeviceIsAFailureNotSilence)
+{
+    Pty pty;
+    TComPort port;
+    port.Port = pty.name;
+    port.Open();
+    close(pty.master);
+    pty.master = -1;
+    char buffer[4];
+    const auto start = Clock::now();
+    EXPECT_THROW(port.Read(buffer, 4), EComPort);
+    EXPECT_LT(msSince(start), 50);
+}
+
+TEST(ComPort, OperationsOnAClosedPortFail)
+{
+    TComPort port;
+    char b;
+    EXPECT_THROW(port.Read(&b, 1), EComPort);
+    EXPECT_THROW(port.Write(&b, 1), EComPort);
+    EXPECT_THROW(port.ClearBuffer(true, true), EComPort);
+}

@@ -1,0 +1,192 @@
+#include "platform/Thread.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+using namespace zmv;
+
+namespace {
+
+class Worker : public TThread {
+public:
+    explicit Worker(std::function<void(Worker &)> body) : TThread(true), body_(std::move(body)) {}
+    ~Worker() override { WaitFor(); }
+    using TThread::Synchronize;
+    using TThread::Terminated;
+
+protected:
+    void Execute() override { body_(*this); }
+
+private:
+    std::function<void(Worker &)> body_;
+};
+
+} // namespace
+
+TEST(TThread, ThousandsOfHandOversRunInOrderOnTheUiThreadWhileItWaits)
+{
+    constexpr int kCalls = 5000;
+    std::vector<int> seen;
+    bool allOnUi = true;
+    Worker worker([&](Worker &self) {
+        for (int i = 0; i < kCalls; ++i)
+            self.Synchronize([&, i] {
+                allOnUi = allOnUi && HandOver::IsUiThread();
+                seen.push_back(i);
+            });
+        self.ReturnValue = 7;
+    });
+    EXPECT_FALSE(worker.Finished());
+    worker.Resume();
+    EXPECT_EQ(worker.WaitFor(), 7);
+    ASSERT_EQ(seen.size(), size_t(kCalls));
+    for (int i = 0; i < kCalls; ++i)
+        ASSERT_EQ(seen[size_t(i)], i);
+    EXPECT_TRUE(allOnUi);
+}
+
+TEST(TThread, HandOversAreServedByTheEventLoopWhenNobodyWaits)
+{
+    std::atomic<int> served{0};
+    Worker worker([&](Worker &self) {
+        for (int i = 0; i < 100; ++i)
+            self.Synchronize([&] { ++served; });
+    });
+    worker.Resume();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (worker.Finished())
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    EXPECT_EQ(served.load(), 100);
+}
+
+TEST(TThread, SuspendedThreadDoesNotRunAndDeleteWithoutStartIsImmediate)
+{
+    std::atomic<bool> ran{false};
+    {
+        Worker worker([&](Worker &) { ran = true; });
+        worker.ReturnValue = 3;
+        EXPECT_EQ(worker.WaitFor(), 3);
+    }
+    EXPECT_FALSE(ran.load());
+}
+
+TEST(TThread, DeletingAStartedThreadWaitsForItsEnd)
+{
+    std::atomic<bool> ended{false};
+    int handedOver = 0;
+    {
+        auto *worker = new Worker([&](Worker &self) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            self.Synchronize([&] { ++handedOver; });
+            ended = true;
+        });
+        worker->Resume();
+        delete worker;
+    }
+    EXPECT_TRUE(ended.load());
+    EXPECT_EQ(handedOver, 1);
+}
+
+TEST(TThread, TerminateStopsALoopingWorkerInTheMiddleOfItsHandOvers)
+{
+    std::atomic<int> cycles{0};
+    Worker poller([&](Worker &self) {
+        while (!self.Terminated()) {
+            self.Synchronize([&] {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                ++cycles;
+            });
+        }
+    });
+    poller.Resume();
+    while (cycles.load() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    poller.Terminate();
+    poller.WaitFor();
+    EXPECT_TRUE(poller.Finished());
+    const int atStop = cycles.load();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cycles.load(), atStop);
+}
+
+TEST(TThread, WorkersWaitingForNestedWorkersStillReachTheUiThread)
+{
+    // A poller-like worker runs a transaction-like worker and waits for it.
+    std::vector<int> order;
+    Worker outer([&](Worker &self) {
+        self.Synchronize([&] { order.push_back(1); });
+        Worker inner([&](Worker &in) { in.Synchronize([&] { order.push_back(2); }); });
+        inner.Resume();
+        inner.WaitFor();
+        self.Synchronize([&] { order.push_back(3); });
+    });
+    outer.Resume();
+    outer.WaitFor();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(UiOperation, TimersTickingDuringAWaitRunOnceAfterTheOperation)
+{
+    int ticks = 0;
+    bool ranDuringWait = false;
+    std::atomic<bool> waiting{false};
+    QTimer timer;
+    timer.setInterval(2);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        UiOperation::WhenIdle(&timer, [&] {
+            ++ticks;
+            ranDuringWait = ranDuringWait || waiting.load();
+        });
+    });
+    timer.start();
+    {
+        Worker worker([&](Worker &self) {
+            for (int i = 0; i < 30; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                self.Synchronize([] {});
+            }
+        });
+        worker.Resume();
+        waiting = true;
+        EXPECT_FALSE(UiOperation::Running());
+        worker.WaitFor();
+        waiting = false;
+    }
+    EXPECT_FALSE(UiOperation::Running());
+    timer.stop();
+    EXPECT_EQ(ticks, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1); // many ticks during the wait, one deferred run
+    EXPECT_FALSE(ranDuringWait);
+}
+
+TEST(UiOperation, ScopesNestAndWhenIdleRunsAtOnceOutsideThem)
+{
+    int runs = 0;
+    UiOperation::WhenIdle(&runs, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    {
+        UiOperation::Scope outer;
+        {
+            UiOperation::Scope inner;
+            UiOperation::WhenIdle(&runs, [&] { ++runs; });
+        }
+        EXPECT_TRUE(UiOperation::Running());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 1);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 2);
+}
