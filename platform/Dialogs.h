@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace zmv {
+
+// Message boxes with the flags and answers of the Windows message box the
+// programs were designed around.
+enum MessageBoxFlags : unsigned {
+    MB_OK = 0x00,
+    MB_OKCANCEL = 0x01,
+    MB_YESNOCANCEL = 0x03,
+    MB_YESNO = 0x04,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+};
+
+enum MessageBoxAnswer : int {
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDYES = 6,
+    IDNO = 7,
+};
+
+// Shows a modal box and returns the button pressed (Escape or closing the box
+// gives IDCANCEL, or IDOK/IDNO where there is no Cancel button).
+int MessageBox(QWidget *parent, const QString &text, const QString &caption, unsigned flags);
+
+// Tests answer the boxes instead of a user: while set, MessageBox calls the
+// hook with its arguments and returns its answer without showing anything.
+using MessageBoxHook = std::function<int(const QString &text, const QString &caption, unsigned flags)>;
+void SetMessageBoxHook(MessageBoxHook hook);
+
+// The clipboard's text.
+void SetClipboardText(const QString &text);
+
+// Opens a mailto: link with the desktop's mail program; false when none.
+bool OpenMailLink(const QString &address, const QString &subject);
+
+} // namespace zmv

@@ -1,0 +1,92 @@
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QLocalSocket>
+#include <QUrl>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace zmv;
+
+TEST(SingleInstance, SecondCopyIsRefusedAndTheFirstIsAskedToComeForward)
+{
+    SingleInstance first(QStringLiteral("ZMV single-instance test"));
+    int calls = 0;
+    first.OnSecondCopy = [&] { ++calls; };
+    ASSERT_TRUE(first.TryAcquire());
+    SingleInstance second(QStringLiteral("ZMV single-instance test"));
+    EXPECT_FALSE(second.TryAcquire());
+    for (int i = 0; i < 50 && calls == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(calls, 1);
+    SingleInstance other(QStringLiteral("another title"));
+    EXPECT_TRUE(other.TryAcquire());
+}
+
+TEST(SingleInstance, LockOfACrashedCopyDoesNotBlockTheStart)
+{
+    const QString title = QStringLiteral("ZMV stale-lock test");
+    SingleInstance probe(title);
+    // A lock whose owner is gone: find a process id that is not running.
+    pid_t dead = 4000000;
+    while (kill(dead, 0) == 0 || errno != ESRCH)
+        --dead;
+    QFile lock(probe.LockPath());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(QByteArray::number(dead) + "\nConfigurator\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    EXPECT_TRUE(probe.TryAcquire());
+}
+
+TEST(Dialogs, HookAnswersInsteadOfAUser)
+{
+    QString seenText, seenCaption;
+    unsigned seenFlags = 0;
+    SetMessageBoxHook([&](const QString &text, const QString &caption, unsigned flags) {
+        seenText = text;
+        seenCaption = caption;
+        seenFlags = flags;
+        return int(IDNO);
+    });
+    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Сохранить?"), QStringLiteral("ZMV"), MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(seenText, QStringLiteral("Сохранить?"));
+    EXPECT_EQ(seenCaption, QStringLiteral("ZMV"));
+    EXPECT_EQ(seenFlags, 0x24u);
+    SetMessageBoxHook(nullptr);
+}
+
+namespace {
+class MailCatcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { last = url; }
+
+public:
+    QUrl last;
+};
+} // namespace
+
+TEST(Dialogs, MailLinkAndClipboard)
+{
+    MailCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    EXPECT_TRUE(OpenMailLink(QStringLiteral("support@example.org"), QStringLiteral("ZMV640 VT+K207.01.02 & co")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    EXPECT_EQ(catcher.last.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(catcher.last.path(), QStringLiteral("support@example.org"));
+    EXPECT_EQ(QUrlQuery(catcher.last).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("ZMV640 VT+K207.01.02 & co"));
+
+    SetClipboardText(QStringLiteral("IMEI: 351234567890123"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("IMEI: 351234567890123"));
+}
+
+#include "DesktopTest.moc"
