@@ -1,0 +1,30 @@
+#pragma once
+
+// "Vcelng.txt": replacement texts of the voice programmer, one per line at
+// fixed positions. A file is used only with exactly 175 lines and the
+// signature as its first line.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zmv::voice {
+
+constexpr int kVoiceLanguageLineCount = 175;
+QString VoiceLanguageSignature();
+
+// Lines of a text: breaks are CR LF, LF or CR; a break at the very end ends
+// the last line and adds none. Bytes are Windows-1251.
+QStringList SplitLanguageLines(const QByteArray &bytes);
+
+// The lines of the file when it is one to use, else nothing. A file that
+// does not exist gives nothing; one that exists but cannot be read throws
+// std::runtime_error.
+std::optional<QStringList> ReadVoiceLanguageFile(const QString &path);
+
+// Where the event names stand in the file: lines 56-68 events 0-12, 77-84
+// events 13-20, 93-169 events 21-97.
+int VoiceLanguageEventLine(int event);
+
+} // namespace zmv::voice
