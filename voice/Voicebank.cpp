@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -21,35 +22,53 @@ constexpr std::int16_t kStepSizes[89] = {
 };
 constexpr std::int8_t kIndexAdjust[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
 
+// The encoder step tabulated per step index. With step s, the three
+// magnitude bits test the remainder of |diff| against s, s >> 1 and s >> 2 in
+// turn; that finds the largest magnitude m whose sum of taken steps t(m) is
+// at most |diff|, and as t rises strictly with m, m is simply the number of
+// t(1)..t(7) that |diff| reaches. These compares are independent of each
+// other, which shortens the chain from one sample to the next.
+struct EncoderRow {
+    std::int32_t threshold[8]; // t(m); [0] unused
+    std::int32_t delta[8];     // (s >> 3) + t(m): the predictor's change
+};
+static_assert(sizeof(EncoderRow) == 64);
+
+struct EncoderTables {
+    EncoderRow rows[89];
+    std::int8_t next[89][8]; // the step index after magnitude m
+};
+
+constexpr EncoderTables makeEncoderTables()
+{
+    EncoderTables tables{};
+    for (int index = 0; index < 89; ++index) {
+        const std::int32_t s = kStepSizes[index];
+        for (int m = 0; m < 8; ++m) {
+            const std::int32_t t = ((m & 4) ? s : 0) + ((m & 2) ? s >> 1 : 0) + ((m & 1) ? s >> 2 : 0);
+            tables.rows[index].threshold[m] = t;
+            tables.rows[index].delta[m] = (s >> 3) + t;
+            tables.next[index][m] = static_cast<std::int8_t>(std::clamp(index + kIndexAdjust[m], 0, 88));
+        }
+    }
+    return tables;
+}
+
+alignas(64) constexpr EncoderTables kEncoder = makeEncoderTables();
+
 inline std::uint8_t encodeStep(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample)
 {
-    std::int32_t step = kStepSizes[stepIndex];
+    const std::size_t index = static_cast<std::uint8_t>(stepIndex);
+    const EncoderRow &row = kEncoder.rows[index];
     std::int32_t diff = sample - predictor;
-    std::uint8_t code = 0;
-    if (diff < 0) {
-        code = 8;
-        diff = -diff;
-    }
-    std::int32_t delta = step >> 3;
-    if (diff >= step) {
-        code |= 4;
-        diff -= step;
-        delta += step;
-    }
-    step >>= 1;
-    if (diff >= step) {
-        code |= 2;
-        diff -= step;
-        delta += step;
-    }
-    step >>= 1;
-    if (diff >= step) {
-        code |= 1;
-        delta += step;
-    }
-    predictor = std::clamp<std::int32_t>((code & 8) ? predictor - delta : predictor + delta, -32768, 32767);
-    stepIndex = static_cast<std::int8_t>(std::clamp(stepIndex + kIndexAdjust[code], 0, 88));
-    return code;
+    const std::int32_t sign = diff >> 31; // 0 or -1
+    diff = (diff ^ sign) - sign;
+    const int m = ((diff >= row.threshold[1]) + (diff >= row.threshold[2])) +
+                  ((diff >= row.threshold[3]) + (diff >= row.threshold[4])) +
+                  ((diff >= row.threshold[5]) + (diff >= row.threshold[6]) + (diff >= row.threshold[7]));
+    predictor = std::clamp<std::int32_t>(predictor + ((row.delta[m] ^ sign) - sign), -32768, 32767);
+    stepIndex = kEncoder.next[index][m];
+    return static_cast<std::uint8_t>(m | (sign & 8));
 }
 
 std::size_t pageSize()
@@ -168,29 +187,36 @@ void VoiceBank::AppendSample(std::uint8_t slot, std::int16_t sample) { AppendSam
 
 void VoiceBank::AppendSamples(std::uint8_t slot, const std::int16_t *samples, std::size_t count)
 {
-    if (slot >= kVoiceSlotCount)
+    if (slot >= kVoiceSlotCount || count == 0)
         return;
     VoiceSlot &s = Slots_[slot];
     std::uint32_t c = s.Count;
-    std::uint32_t packed = PackedBytes_;
+    // A full slot takes nothing, and neither does a bank whose packed size
+    // fills the image's data area when a code needs a new byte: the packed
+    // bank always fits the image.
+    const std::uint32_t slotRoom = c < VoiceCapacity ? VoiceCapacity - c : 0;
+    const std::uint32_t bankRoom = 2 * (kVoiceDataAreaSize - PackedBytes_) + (c & 1);
+    std::size_t n = std::min<std::size_t>(count, std::min(slotRoom, bankRoom));
+    if (n == 0)
+        return;
+
     std::int32_t predictor = Predictor_;
     std::int8_t stepIndex = StepIndex_;
-    for (std::size_t i = 0; i < count; ++i) {
-        // A full slot, or a new byte when the bank's data area is full, takes
-        // nothing: the packed bank always fits the image.
-        if (c >= VoiceCapacity || ((c & 1) == 0 && packed >= kVoiceDataAreaSize))
-            break;
-        const std::uint8_t code = encodeStep(predictor, stepIndex, samples[i]);
-        if (c & 1) {
-            s.Data[c >> 1] |= static_cast<std::uint8_t>(code << 4);
-        } else {
-            s.Data[c >> 1] = code;
-            ++packed;
-        }
-        ++c;
+    std::uint8_t *out = s.Data + c / 2;
+    const std::int16_t *in = samples;
+    const std::int16_t *end = samples + n;
+    if (c & 1)
+        *out++ |= static_cast<std::uint8_t>(encodeStep(predictor, stepIndex, *in++) << 4);
+    for (; end - in >= 2; in += 2) {
+        const std::uint8_t low = encodeStep(predictor, stepIndex, in[0]);
+        *out++ = static_cast<std::uint8_t>(low | encodeStep(predictor, stepIndex, in[1]) << 4);
     }
-    s.Count = c;
-    PackedBytes_ = packed;
+    if (in != end)
+        *out = encodeStep(predictor, stepIndex, *in);
+
+    const std::uint32_t newCount = c + static_cast<std::uint32_t>(n);
+    PackedBytes_ += PackedSize(newCount) - PackedSize(c);
+    s.Count = newCount;
     Predictor_ = predictor;
     StepIndex_ = stepIndex;
 }
@@ -255,5 +281,10 @@ void VoiceBank::ResetEncoder()
 }
 
 std::uint8_t VoiceBank::EncodeSample(std::int16_t sample) { return encodeStep(Predictor_, StepIndex_, sample); }
+
+std::uint8_t ImaAdpcmEncode(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample)
+{
+    return encodeStep(predictor, stepIndex, sample);
+}
 
 } // namespace zmv

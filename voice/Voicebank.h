@@ -44,6 +44,11 @@ struct VoiceSlot {
 };
 static_assert(sizeof(VoiceSlot) == 1048580);
 
+// One IMA ADPCM encoder step on the given state (predictor within
+// -32768..32767, step index within 0..88, both kept there); returns the code
+// 0..15. The bank's encoder runs this on its own state.
+std::uint8_t ImaAdpcmEncode(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample);
+
 // Packed size of a slot in bytes.
 constexpr std::uint32_t PackedSize(std::uint32_t count) { return count / 2 + (count & 1); }
 
