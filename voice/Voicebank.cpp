@@ -284,6 +284,9 @@ std::uint8_t VoiceBank::EncodeSample(std::int16_t sample) { return encodeStep(Pr
 
 std::uint8_t ImaAdpcmEncode(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample)
 {
+    // A state from outside is brought into range before it indexes a table.
+    predictor = std::clamp<std::int32_t>(predictor, -32768, 32767);
+    stepIndex = std::clamp<std::int8_t>(stepIndex, 0, 88);
     return encodeStep(predictor, stepIndex, sample);
 }
 

@@ -44,9 +44,9 @@ struct VoiceSlot {
 };
 static_assert(sizeof(VoiceSlot) == 1048580);
 
-// One IMA ADPCM encoder step on the given state (predictor within
-// -32768..32767, step index within 0..88, both kept there); returns the code
-// 0..15. The bank's encoder runs this on its own state.
+// One IMA ADPCM encoder step on the given state (predictor -32768..32767,
+// step index 0..88; a state outside is clamped first); returns the code
+// 0..15. The bank's encoder runs the same step on its own state.
 std::uint8_t ImaAdpcmEncode(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample);
 
 // Packed size of a slot in bytes.
