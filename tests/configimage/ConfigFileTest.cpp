@@ -40,8 +40,9 @@ protected:
         ZMVConfigImage image = RandomImage(42);
         const ZMVConfigImage before = image;
         const int result = LoadConfigFile(image, file);
-        if (result != cfOk)
+        if (result != cfOk) {
             EXPECT_TRUE(image == before) << "a refused file changed the image (result " << result << ")";
+        }
         if (accepted)
             *accepted = image;
         return result;
@@ -191,8 +192,9 @@ TEST_F(ConfigFileTest, RandomFilesNeverChangeTheImage)
         const int result = load(bytes);
         EXPECT_GE(result, cfOk);
         EXPECT_LE(result, cfWrongVersion);
-        if (result == cfOk)
+        if (result == cfOk) {
             EXPECT_EQ(withCheckByte(bytes.left(kConfigFileSize)), bytes.left(kConfigFileSize));
+        }
     }
 }
 
