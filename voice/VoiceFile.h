@@ -3,7 +3,7 @@
 // The voice file ".vce": the text header "[VoiceMessage H.01.00]", a 1 MiB
 // voice-memory image and the negated-XOR check byte over the image.
 
-#include "voice/ByteReader.h"
+#include "platform/FileIo.h"
 #include "voice/Voicebank.h"
 
 #include <QString>

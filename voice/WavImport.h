@@ -4,7 +4,7 @@
 // into one slot of the voice bank, cut to the free voice memory. The import
 // tells which message box the window shows; the window only shows it.
 
-#include "voice/ByteReader.h"
+#include "platform/FileIo.h"
 #include "voice/Voicebank.h"
 
 #include <QString>
