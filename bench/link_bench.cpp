@@ -10,33 +10,15 @@
 #include "link/LinkFrame.h"
 #include "link/ReadData.h"
 #include "tests/emulator/ControllerEmulator.h"
+#include "tests/support/CountingNew.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    if (!zmv::test::ControllerEmulator::OnDeviceThread())
-        ++allocations;
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 using namespace zmv;
 using namespace zmv::link;
@@ -85,12 +67,12 @@ int main(int argc, char **argv)
         data[0] = static_cast<std::uint8_t>(run);
         TReadData transaction(true, rmProgramArea, static_cast<std::int8_t>(areaNumber), data.data(), length, 0, &port,
                               nullptr, nullptr);
-        const long before = allocations.load();
+        const long before = AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         transaction.Resume();
         const int result = transaction.WaitFor();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const long allocated = allocations.load() - before;
+        const long allocated = AllocationCount() - before;
         const double ratio = seconds / floorSeconds;
         ratios.push_back(ratio);
         std::printf("area %d, %d bytes, %d baud: result %d, %.3f s; wire %.3f s + leading reads %.3f s = %.3f s; "

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
@@ -16,7 +17,45 @@ MessageBoxHook &hook()
     return h;
 }
 
+FileDialogHook &fileHook()
+{
+    static FileDialogHook h;
+    return h;
+}
+
+QString runFileDialog(QWidget *parent, const FileDialogOptions &options, bool save)
+{
+    if (fileHook())
+        return fileHook()(save, options);
+    QFileDialog dialog(parent, options.title, options.directory, options.filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
 } // namespace
+
+QString GetOpenFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return runFileDialog(parent, options, false);
+}
+
+QString GetSaveFileName(QWidget *parent, const FileDialogOptions &options)
+{
+    return runFileDialog(parent, options, true);
+}
+
+void SetFileDialogHook(FileDialogHook h)
+{
+    fileHook() = std::move(h);
+}
 
 void SetMessageBoxHook(MessageBoxHook h)
 {

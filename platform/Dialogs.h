@@ -37,6 +37,25 @@ int MessageBox(QWidget *parent, const QString &text, const QString &caption, uns
 using MessageBoxHook = std::function<int(const QString &text, const QString &caption, unsigned flags)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 
+// The common file dialogs. `filter` is a Qt name filter such as
+// "Файлы голосовых сообщений (*.vce)"; the open dialog takes existing files
+// only; the save dialog does not ask about replacing (the programs ask
+// themselves). An empty result: cancelled.
+struct FileDialogOptions {
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    QString directory; // where the dialog starts
+    QString fileName;  // the proposed name (save)
+};
+QString GetOpenFileName(QWidget *parent, const FileDialogOptions &options);
+QString GetSaveFileName(QWidget *parent, const FileDialogOptions &options);
+
+// Tests choose files instead of a user: while set, the dialogs call the hook
+// (save is true for the save dialog) and return its answer.
+using FileDialogHook = std::function<QString(bool save, const FileDialogOptions &options)>;
+void SetFileDialogHook(FileDialogHook hook);
+
 // The clipboard's text.
 void SetClipboardText(const QString &text);
 

@@ -1,13 +1,37 @@
+// The voice message programmer.
+
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+#include "voice/MainForm.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <exception>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Программатор голосовых сообщений"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Программатор голосовых сообщений"));
-    window.resize(700, 500);
-    window.show();
-    return app.exec();
+    const QString title = QStringLiteral("Программатор голосовых сообщений");
+    zmv::SingleInstance instance(title);
+    if (!instance.TryAcquire()) {
+        zmv::MessageBox(nullptr, QStringLiteral("Программа уже запущена"), title, zmv::MB_OK | zmv::MB_ICONWARNING);
+        return 0;
+    }
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+    try {
+        zmv::voice::TForm1 form;
+        instance.OnSecondCopy = [&form] {
+            form.showNormal();
+            form.raise();
+            form.activateWindow();
+        };
+        form.FormCreate();
+        form.show();
+        form.setFixedSize(form.size());
+        app.exec();
+    } catch (const std::exception &error) {
+        zmv::MessageBox(nullptr, QString::fromLocal8Bit(error.what()), title, zmv::MB_OK | zmv::MB_ICONERROR);
+    }
+    return 0;
 }

@@ -3,30 +3,7 @@
 
 #include "tests/link/LinkFixture.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void *operator new(std::size_t size)
-{
-    if (!zmv::test::ControllerEmulator::OnDeviceThread())
-        ++allocations;
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "tests/support/CountingNew.h"
 
 using namespace zmv;
 using namespace zmv::link;
@@ -36,9 +13,9 @@ TEST_F(LinkTest, NoAllocationPerFrame)
 {
     std::vector<std::uint8_t> buffer(5292);
     auto allocationsOf = [&](std::int8_t areaNumber, int length) {
-        const long before = allocations.load();
+        const long before = AllocationCount();
         EXPECT_EQ(area(rmProgramArea, areaNumber, buffer.data(), length), 0);
-        return allocations.load() - before;
+        return AllocationCount() - before;
     };
     allocationsOf(faSystemParams, 24); // warm up
     const long twoFrames = allocationsOf(faSystemParams, 24);

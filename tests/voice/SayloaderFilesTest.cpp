@@ -1,6 +1,7 @@
 #include "voice/VoiceEvents.h"
 #include "voice/VoiceLanguageFile.h"
 #include "voice/VoiceSettingsFile.h"
+#include "voice/Voicebank.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ TEST(VoiceSettingsFile, FailedWriteKeepsTheOldFile)
 TEST(VoiceEvents, NinetyEightNamesInTableOrder)
 {
     const QStringList names = DefaultVoiceEventNames();
-    ASSERT_EQ(names.size(), kVoiceEventCount);
+    ASSERT_EQ(names.size(), zmv::kVoiceEventCount);
     EXPECT_EQ(names[2], QStringLiteral("Переход в режим \"ОХРАНА\""));
     EXPECT_EQ(names[5], QStringLiteral("Активен 1-й вход"));
     EXPECT_EQ(names[20], QStringLiteral("8-й вход неактивен"));

@@ -1,0 +1,471 @@
+// The voice programmer's window end to end: files, import and the device
+// operations against the controller emulator on a pseudo-terminal.
+
+#include "link/LinkFrame.h"
+#include "link/LinkMessages.h"
+#include "platform/ComComboBox.h"
+#include "platform/Dialogs.h"
+#include "platform/Thread.h"
+#include "tests/emulator/ControllerEmulator.h"
+#include "tests/voice/WavBuilder.h"
+#include "voice/Abaut.h"
+#include "voice/ComPortSetup.h"
+#include "voice/MainForm.h"
+#include "voice/VoiceEvents.h"
+#include "voice/VoiceFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <tuple>
+
+using namespace zmv;
+using namespace zmv::test;
+using zmv::voice::TForm1;
+
+namespace {
+
+struct Box {
+    QString text;
+    QString caption;
+    unsigned flags;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+std::vector<std::uint8_t> slotCodes(const VoiceBank &bank, int slot)
+{
+    const VoiceSlot &s = bank.Slot(slot);
+    return {s.Data, s.Data + PackedSize(s.Count)};
+}
+
+class SayloaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousDir_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        SetMessageBoxHook([this](const QString &text, const QString &caption, unsigned flags) {
+            boxes.push_back({text, caption, flags});
+            return boxAnswer;
+        });
+        SetFileDialogHook([this](bool, const FileDialogOptions &options) {
+            dialogs.push_back(options);
+            return chosenFile;
+        });
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        SetMessageBoxHook(nullptr);
+        SetFileDialogHook(nullptr);
+        QDir::setCurrent(previousDir_);
+    }
+
+    void start()
+    {
+        form = std::make_unique<TForm1>();
+        form->FormCreate();
+        portAfterStart = form->ComPort1.Port;
+        form->ComPort1.Port = device.PortName();
+        form->show();
+    }
+
+    void restart()
+    {
+        form->close();
+        form.reset();
+        start();
+    }
+
+    QString path(const char *name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    QString wavFile(const char *name, std::size_t samples, std::uint32_t seed)
+    {
+        const Bytes wav = standardWav(speech(samples, seed));
+        writeBytes(path(name), QByteArray(reinterpret_cast<const char *>(wav.data()), static_cast<qsizetype>(wav.size())));
+        return path(name);
+    }
+
+    void importInto(int event, const QString &file)
+    {
+        form->ComboBoxEvents->setCurrentIndex(event);
+        chosenFile = file;
+        form->BitBtn1Click();
+    }
+
+    std::vector<std::uint8_t> packedImage()
+    {
+        form->Bank.PackImage();
+        return {form->Bank.Image(), form->Bank.Image() + kVoiceImageSize};
+    }
+
+    QString action() const { return form->ActionName->text(); }
+    QColor actionColour() const { return form->ActionName->palette().color(QPalette::WindowText); }
+    bool actionsEnabled() const
+    {
+        return form->Programm->isEnabled() && form->ReadConf->isEnabled() && form->CompareConf->isEnabled() &&
+               form->FileOpen1->isEnabled() && form->FileSave1->isEnabled() && form->FileNew1->isEnabled() &&
+               form->ComPortConfig->isEnabled() && form->BitBtn1->isEnabled() && form->BitBtn2->isEnabled() &&
+               form->ComboBoxEvents->isEnabled();
+    }
+    QString sec(const char *number) const
+    {
+        return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    }
+
+    QTemporaryDir dir_;
+    QString previousDir_;
+    ControllerEmulator device;
+    std::unique_ptr<TForm1> form;
+    std::string portAfterStart; // the port the settings file gave
+    std::vector<Box> boxes;
+    int boxAnswer = IDOK;
+    std::vector<FileDialogOptions> dialogs;
+    QString chosenFile;
+};
+
+} // namespace
+
+TEST_F(SayloaderTest, FirstStartInAnEmptyDirectory)
+{
+    start();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Программатор голосовых сообщений ZMV640"));
+    EXPECT_EQ(form->ComboBoxEvents->count(), 98);
+    EXPECT_EQ(form->ComboBoxEvents->currentIndex(), 0);
+    EXPECT_EQ(form->StatusBar1[0]->text(), QStringLiteral("default.vce"));
+    EXPECT_EQ(portAfterStart, "COM2");
+    EXPECT_TRUE(form->StatusBar1[1]->text() == QStringLiteral("NC") || form->StatusBar1[1]->text() == QStringLiteral("COM2"));
+    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+    EXPECT_EQ(form->EditFragmentTime->text(), QStringLiteral("0 Сек."));
+    EXPECT_EQ(form->Label3->text(),
+              QStringLiteral("Занято: 0 Сек.    Свободно: ") + sec("261.8") + QStringLiteral(" Сек."));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(actionsEnabled());
+    EXPECT_FALSE(form->GroupBox15->isVisible());
+
+    // No "sld.cfg": the port is COM2, and the close remembers it.
+    start();
+    form->ComPort1.Port = "COM2";
+    form->close();
+    EXPECT_EQ(fileBytes(path("sld.cfg")).at(24), 2);
+    EXPECT_EQ(fileBytes(path("default.vce")).size(), qsizetype(kVoiceFileSize));
+}
+
+TEST_F(SayloaderTest, ImportProgramCompareChangeCompareAndReadBack)
+{
+    start();
+    importInto(0, wavFile("hello.wav", 6001, 1));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->Bank.Slot(0).Count, 6001u);
+    EXPECT_EQ(form->EditFragmentTime->text(), sec("0.7501") + QStringLiteral(" Сек."));
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.back().title, QStringLiteral("Открытие файла"));
+    const auto programmedSlot0 = slotCodes(form->Bank, 0);
+
+    form->ProgrammExecute();
+    EXPECT_EQ(action(), QStringLiteral("Программирование завершено успешно"));
+    EXPECT_EQ(actionColour(), QColor(0, 0, 255));
+    EXPECT_EQ(form->StatusBar1[2]->text(), QStringLiteral("VT+K207.01.02"));
+    EXPECT_EQ(device.Area(2), packedImage());
+    EXPECT_EQ(form->ProgressBar2->value(), int(kVoiceImageSize));
+    EXPECT_TRUE(actionsEnabled());
+
+    form->CompareConfExecute();
+    EXPECT_EQ(action(), QStringLiteral("Данные в памяти контроллера аналогичны текущим"));
+
+    importInto(5, wavFile("other.wav", 3000, 2));
+    form->CompareConfExecute();
+    EXPECT_EQ(action(), QStringLiteral("Данные в памяти контроллера отличаются от текущих"));
+    EXPECT_EQ(actionColour(), QColor(255, 0, 0));
+    EXPECT_EQ(device.FramesWithCommand(link::cmdLogin), 1); // compare logs in nowhere
+
+    form->FileNew1Execute();
+    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+    EXPECT_EQ(form->ComboBoxEvents->currentIndex(), 0);
+    form->ComboBoxEvents->setCurrentIndex(3);
+    form->ReadConfExecute();
+    EXPECT_EQ(action(), QStringLiteral("Данные считаны"));
+    EXPECT_EQ(form->Bank.Slot(0).Count, 6001u);
+    EXPECT_EQ(slotCodes(form->Bank, 0), programmedSlot0);
+    for (int slot = 1; slot < 98; ++slot)
+        EXPECT_EQ(form->Bank.Slot(slot).Count, 0u) << slot;
+    EXPECT_EQ(form->ComboBoxEvents->currentIndex(), 3);
+    EXPECT_EQ(form->StatusBar1[0]->text(), QStringLiteral("default.vce"));
+}
+
+TEST_F(SayloaderTest, NoControllerShowsTheBlankVersionAndGivesTheActionsBack)
+{
+    device.Inject({Fault::Silence});
+    start();
+    form->ProgrammExecute();
+    EXPECT_EQ(action(), QStringLiteral("Нет ответа от устройства"));
+    EXPECT_EQ(actionColour(), QColor(255, 0, 0));
+    EXPECT_EQ(form->StatusBar1[2]->text(), QStringLiteral("--------.--.--"));
+    EXPECT_TRUE(actionsEnabled());
+    EXPECT_EQ(device.FramesWithCommand(link::cmdLogin), 0);
+
+    form->ComPort1.Port = "ttyUSB_missing";
+    form->CompareConfExecute();
+    EXPECT_EQ(action(), QStringLiteral("Невозможно открыть ttyUSB_missing"));
+    EXPECT_TRUE(actionsEnabled());
+}
+
+TEST_F(SayloaderTest, UnacceptedVersionIsRefusedBeforeAnythingIsSent)
+{
+    DeviceIdent ident{};
+    std::memcpy(ident.DeviceName, "ZMV640", 6);
+    std::memcpy(ident.Modification, "VT+K999", 7);
+    ident.FirmwareVersion = 0x0102;
+    device.SetIdent(ident);
+    start();
+    form->ProgrammExecute();
+    EXPECT_EQ(action(), QStringLiteral("Версия VT+K999.01.02 не поддерживается"));
+    EXPECT_EQ(actionColour(), QColor(0, 0, 255)); // the colour of the identification's text
+    EXPECT_EQ(device.Frames().size(), 1u);        // the identification only
+    EXPECT_TRUE(actionsEnabled());
+
+    std::memcpy(ident.Modification, "VT+K207D", 8);
+    ident.FirmwareVersion = 0x0104;
+    device.SetIdent(ident);
+    form->CompareConfExecute();
+    EXPECT_EQ(action(), QStringLiteral("Данные в памяти контроллера отличаются от текущих"));
+}
+
+TEST_F(SayloaderTest, RefusedLoginEndsTheOperation)
+{
+    device.SetPassword({'1', '2', '3'});
+    start();
+    form->ReadConfExecute();
+    EXPECT_EQ(action(), link::DefaultLinkMessages().at(link::lmPasswordRequired));
+    EXPECT_EQ(device.FramesWithCommand(link::cmdReadArea2), 0);
+    EXPECT_TRUE(actionsEnabled());
+}
+
+TEST_F(SayloaderTest, ReadFailingHalfwayLeavesTheBankAsItWas)
+{
+    start();
+    importInto(7, wavFile("seven.wav", 9000, 3));
+    form->ProgrammExecute();
+    importInto(9, wavFile("nine.wav", 5000, 4)); // the bank now differs from the controller
+    const auto before = packedImage();
+    device.Inject({Fault::Silence, link::cmdReadArea2, 100});
+    form->ReadConfExecute();
+    EXPECT_EQ(action(), link::DefaultLinkMessages().at(link::lmTransferError1));
+    EXPECT_EQ(packedImage(), before);
+    EXPECT_EQ(form->ComboBoxEvents->currentIndex(), 9);
+    EXPECT_EQ(form->EditFragmentTime->text(), sec("0.625") + QStringLiteral(" Сек."));
+}
+
+TEST_F(SayloaderTest, VoiceSetSurvivesACloseAndARestartByteForByte)
+{
+    start();
+    importInto(2, wavFile("two.wav", 12345, 5));
+    importInto(97, wavFile("last.wav", 777, 6));
+    form->ComPort1.Port = "COM5";
+    restart();
+    const QByteArray first = fileBytes(path("default.vce"));
+    ASSERT_EQ(first.size(), qsizetype(kVoiceFileSize));
+    EXPECT_EQ(form->Bank.Slot(2).Count, 12345u);
+    EXPECT_EQ(form->Bank.Slot(97).Count, 777u);
+    EXPECT_EQ(fileBytes(path("sld.cfg")).at(24), 5);
+    EXPECT_EQ(portAfterStart, "COM5");
+    form->close();
+    EXPECT_EQ(fileBytes(path("default.vce")), first);
+    EXPECT_FALSE(QFile::exists(path("default.vce.bak")));
+}
+
+TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
+{
+    start();
+    importInto(1, wavFile("one.wav", 4000, 7));
+    form->close();
+    QByteArray damaged = fileBytes(path("default.vce"));
+    damaged[1000] = char(damaged[1000] ^ 0x10);
+    writeBytes(path("default.vce"), damaged);
+
+    form = std::make_unique<TForm1>();
+    form->FormCreate();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+    form->close();
+    EXPECT_EQ(fileBytes(path("default.vce.bak")), damaged);
+    std::vector<std::uint8_t> image(kVoiceImageSize);
+    EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
+}
+
+TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
+{
+    start();
+    importInto(4, wavFile("four.wav", 2000, 8));
+    const auto image = packedImage();
+
+    chosenFile = path("set.vce");
+    form->FileSave1Execute();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->StatusBar1[0]->text(), chosenFile);
+    EXPECT_EQ(dialogs.back().title, QStringLiteral("Сохранение файла голосовых сообщений"));
+    EXPECT_EQ(dialogs.back().fileName, QStringLiteral("default.vce"));
+
+    // Saving over it again asks; No leaves it alone.
+    const QByteArray saved = fileBytes(chosenFile);
+    importInto(4, wavFile("four-b.wav", 1000, 9));
+    boxAnswer = IDNO;
+    chosenFile = path("set.vce");
+    form->FileSave1Execute();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Файл уже существует, заменить?"));
+    EXPECT_EQ(boxes[0].flags, unsigned(MB_YESNO | MB_ICONWARNING));
+    EXPECT_EQ(fileBytes(chosenFile), saved);
+    boxAnswer = IDOK;
+
+    form->FileNew1Execute();
+    chosenFile = path("set.vce");
+    form->FileOpen1Execute();
+    EXPECT_EQ(packedImage(), image);
+    EXPECT_EQ(form->StatusBar1[0]->text(), chosenFile);
+
+    const std::vector<std::tuple<const char *, QByteArray, QString>> refused = {
+        {"bad-check.vce", saved.left(saved.size() - 1) + char(saved.back() ^ 1), QStringLiteral("Неизвестный формат файла")},
+        {"short.vce", saved.left(5000), QStringLiteral("Невозможно открыть файл")},
+        {"empty.vce", QByteArray(), QStringLiteral("Невозможно открыть файл")},
+        {"header.vce", QByteArray("[VoiceMessage H.01.01]") + saved.mid(22), QStringLiteral("Невозможно открыть файл")},
+    };
+    for (const auto &[name, bytes, message] : refused) {
+        boxes.clear();
+        writeBytes(path(name), bytes);
+        chosenFile = path(name);
+        form->FileOpen1Execute();
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].text, message) << name;
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Открытие файла голосовых сообщений"));
+        EXPECT_EQ(packedImage(), image) << name;
+        EXPECT_EQ(form->StatusBar1[0]->text(), path("set.vce"));
+    }
+}
+
+TEST_F(SayloaderTest, ImportMessagesAndDelete)
+{
+    start();
+    Bytes stereo = riff(formatChunk({16, 1, 2, 8000, 32000, 4, 16}) + dataChunk(speech(100)));
+    writeBytes(path("stereo.wav"), QByteArray(reinterpret_cast<const char *>(stereo.data()), qsizetype(stereo.size())));
+    importInto(3, path("stereo.wav"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("Моно.")));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Открытие файла"));
+
+    boxes.clear();
+    importInto(3, wavFile("three.wav", 100, 10));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->Bank.Slot(3).Count, 100u);
+    form->BitBtn2Click();
+    EXPECT_EQ(form->Bank.Slot(3).Count, 0u);
+    EXPECT_EQ(form->EditFragmentTime->text(), QStringLiteral("0 Сек."));
+
+    // Cancelling the dialog does nothing.
+    chosenFile.clear();
+    form->BitBtn1Click();
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SayloaderTest, CloseRequestDuringATransferWaitsForItsEnd)
+{
+    start();
+    device.Inject({Fault::Delay, link::cmdReadArea2, 0, 3, 100});
+    bool closedDuring = false;
+    QTimer::singleShot(300, form.get(), [&] {
+        form->close();
+        closedDuring = !form->isVisible();
+    });
+    form->CompareConfExecute();
+    EXPECT_FALSE(closedDuring);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(path("default.vce")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(QFile::exists(path("default.vce")));
+}
+
+TEST_F(SayloaderTest, LanguageFileReplacesTheTexts)
+{
+    QStringList lines;
+    lines << QStringLiteral("// DERERI Language file - do not change this line!");
+    for (int i = 1; i < 175; ++i)
+        lines << QStringLiteral("L%1").arg(i);
+    lines[1] = QStringLiteral("Voice");
+    lines[11] = QStringLiteral("Program it");
+    lines[24].clear();
+    lines[35 + link::lmNoAnswer] = QStringLiteral("Silence");
+    writeBytes(path("Vcelng.txt"), lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    start();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZMV640/ZMV310 Voice"));
+    EXPECT_EQ(form->Programm->text(), QStringLiteral("Program it"));
+    EXPECT_EQ(form->SpeedButton6->text(), QStringLiteral("Program it"));
+    EXPECT_TRUE(form->Label3->text().contains(QStringLiteral("    : ")));
+    EXPECT_EQ(form->ComboBoxEvents->itemText(0), QStringLiteral("L56"));
+    EXPECT_EQ(form->ComboBoxEvents->itemText(13), QStringLiteral("L77"));
+    EXPECT_EQ(form->ComboBoxEvents->itemText(97), QStringLiteral("L169"));
+    EXPECT_EQ(form->ComPortOpenErrorText, QStringLiteral("L31"));
+    device.Inject({Fault::Silence});
+    form->CompareConfExecute();
+    EXPECT_EQ(action(), QStringLiteral("Silence"));
+
+    voice::TAboutBox about(form->windowTitle());
+    EXPECT_EQ(about.Label1->text(), QStringLiteral("ZMV640/ZMV310 Voice"));
+    EXPECT_EQ(about.Memo1->toPlainText().split(QLatin1Char('\n')), voice::AcceptedVersions());
+}
+
+TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
+{
+    start();
+    QString panel;
+    {
+        voice::TFormCOMPortSetup dialog(form->ComPort1, [&](const QString &text) { panel = text; });
+        dialog.OpenErrorText = QStringLiteral("busy");
+        dialog.setWindowTitle(QStringLiteral("Выбор COM порта"));
+        TComPort holder;
+        holder.Port = device.PortName();
+        holder.Open();
+        dialog.ComComboBox1->SetText(QString::fromStdString(device.PortName()));
+        dialog.show();
+        dialog.Button1Click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("busy"));
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Выбор COM порта"));
+        EXPECT_EQ(panel, QStringLiteral("NC"));
+        EXPECT_TRUE(dialog.isVisible());
+        holder.Close();
+        dialog.Button1Click();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(form->ComPort1.Port, device.PortName());
+    EXPECT_EQ(panel, QString::fromStdString(device.PortName()));
+    EXPECT_FALSE(form->ComPort1.Connected());
+}
