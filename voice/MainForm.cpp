@@ -233,8 +233,8 @@ void TForm1::buildControls()
     events->addWidget(ComboBoxEvents, 0, 1, 1, 4);
     events->addWidget(BitBtn1, 1, 1);
     events->addWidget(BitBtn2, 1, 2);
-    events->addWidget(Label1, 1, 3, Qt::AlignRight);
-    events->addWidget(EditFragmentTime, 1, 4);
+    events->addWidget(Label1, 2, 1, 1, 3);
+    events->addWidget(EditFragmentTime, 2, 4);
     events->setColumnStretch(3, 1);
 
     GroupBox2 = new QGroupBox(QStringLiteral(" Память голосовых сообщений "), central);
@@ -300,7 +300,7 @@ void TForm1::buildControls()
     statusBar()->setSizeGripEnabled(false);
     StatusBar1[1]->setText(QStringLiteral("NC"));
 
-    central->setMinimumSize(561, 299 - 60);
+    central->setMinimumWidth(561);
 }
 
 void TForm1::LoadLanguageFile()

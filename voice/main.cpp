@@ -27,8 +27,9 @@ int main(int argc, char *argv[])
             form.activateWindow();
         };
         form.FormCreate();
-        form.show();
+        form.adjustSize();
         form.setFixedSize(form.size());
+        form.show();
         app.exec();
     } catch (const std::exception &error) {
         zmv::MessageBox(nullptr, QString::fromLocal8Bit(error.what()), title, zmv::MB_OK | zmv::MB_ICONERROR);
