@@ -2,6 +2,7 @@
 // the resident memory the bank adds when empty and when full.
 
 #include "voice/Voicebank.h"
+#include "tests/voice/WavBuilder.h"
 #include "voice/WavImport.h"
 
 #include <benchmark/benchmark.h>
@@ -18,49 +19,15 @@ using namespace zmv;
 
 namespace {
 
-std::vector<std::int16_t> speech(std::size_t count)
-{
-    std::vector<std::int16_t> samples(count);
-    std::uint32_t noise = 2463534242u;
-    std::int32_t phase = 0, step = 300;
-    for (std::size_t i = 0; i < count; ++i) {
-        noise ^= noise << 13;
-        noise ^= noise >> 17;
-        noise ^= noise << 5;
-        if (i % 400 == 0)
-            step = 100 + static_cast<std::int32_t>(noise % 1500);
-        phase = (phase + step) & 0xFFFF;
-        const std::int32_t triangle = phase < 0x8000 ? phase - 0x4000 : 0xC000 - phase;
-        samples[i] = static_cast<std::int16_t>(triangle + static_cast<std::int32_t>(noise % 4001) - 2000);
-    }
-    return samples;
-}
-
-// A 44-byte-header WAV file of the samples.
-std::vector<std::uint8_t> wavFile(const std::vector<std::int16_t> &samples)
-{
-    const std::uint32_t dataSize = static_cast<std::uint32_t>(2 * samples.size());
-    const std::uint32_t riffSize = 36 + dataSize;
-    std::uint8_t header[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                               16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0,
-                               2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0};
-    std::memcpy(header + 4, &riffSize, 4);
-    std::memcpy(header + 40, &dataSize, 4);
-    std::vector<std::uint8_t> file(sizeof header + dataSize);
-    std::memcpy(file.data(), header, sizeof header);
-    std::memcpy(file.data() + sizeof header, samples.data(), dataSize);
-    return file;
-}
-
 const std::vector<std::int16_t> &fullBankSamples()
 {
-    static const std::vector<std::int16_t> samples = speech(VoiceCapacity);
+    static const std::vector<std::int16_t> samples = test::speech(VoiceCapacity);
     return samples;
 }
 
 const std::vector<std::uint8_t> &fullBankWav()
 {
-    static const std::vector<std::uint8_t> file = wavFile(fullBankSamples());
+    static const std::vector<std::uint8_t> file = test::standardWav(fullBankSamples());
     return file;
 }
 
@@ -172,7 +139,7 @@ void BM_BankResidentMemory(benchmark::State &state)
 {
     const auto &samples = fullBankSamples();
     const std::size_t share = VoiceCapacity / kVoiceEventCount / 2 * 2;
-    const std::vector<std::uint8_t> fragment = wavFile({samples.begin(), samples.begin() + share});
+    const std::vector<std::uint8_t> fragment = test::standardWav({samples.begin(), samples.begin() + share});
     const auto &full = fullBankWav();
     for (auto _ : state) {
         const double before = residentMiB();

@@ -193,33 +193,27 @@ int TReadData::WriteCommand(const std::uint8_t *source, std::uint8_t command)
 
 int TReadData::WriteArea(const std::uint8_t *source)
 {
-    try {
-        ShowProgressStart();
-        LeadingRead();
-        std::int32_t off = 0;
-        do {
-            const FlashAreaInfo *area = FindFlashArea(Area);
-            if (!area) {
-                ShowStatus(AreaIdentifierError(), clRed);
-                return 1;
-            }
-            const int count = std::min(Length - off, kBlockSize);
-            const std::uint32_t address = Address + static_cast<std::uint32_t>(off);
-            const int size = BuildBlockWrite(request_.data(), area->writeCommand, address, source + off, count);
-            const int n = Transfer(size, kBlockWriteReplySize);
-            const int verdict = CheckBlockWriteReply(reply_.data(), n, area->writeCommand, address, count);
-            if (verdict != kReplyOk)
-                return Fail(verdict);
-            off += count;
-            ShowProgress(off);
-        } while (off < Length);
-        return 0;
-    } catch (const EComPort &) {
-        return PortFailure();
-    }
+    return TransferBlocks([&](const FlashAreaInfo &area, std::int32_t off, std::uint32_t address, int count) {
+        const int size = BuildBlockWrite(request_.data(), area.writeCommand, address, source + off, count);
+        const int n = Transfer(size, kBlockWriteReplySize);
+        return CheckBlockWriteReply(reply_.data(), n, area.writeCommand, address, count);
+    });
 }
 
 int TReadData::ReadArea(std::uint8_t *destination)
+{
+    return TransferBlocks([&](const FlashAreaInfo &area, std::int32_t off, std::uint32_t address, int count) {
+        const int size = BuildBlockRead(request_.data(), area.readCommand, address, count);
+        const int n = Transfer(size, count + kBlockOverhead);
+        const int verdict = CheckBlockReadReply(reply_.data(), n, area.readCommand, address, count);
+        if (verdict == kReplyOk && count > 0)
+            std::memcpy(destination + off, reply_.data() + 10, static_cast<size_t>(count));
+        return verdict;
+    });
+}
+
+template <typename Block>
+int TReadData::TransferBlocks(Block &&block)
 {
     try {
         ShowProgressStart();
@@ -232,14 +226,9 @@ int TReadData::ReadArea(std::uint8_t *destination)
                 return 1;
             }
             const int count = std::min(Length - off, kBlockSize);
-            const std::uint32_t address = Address + static_cast<std::uint32_t>(off);
-            const int size = BuildBlockRead(request_.data(), area->readCommand, address, count);
-            const int n = Transfer(size, count + kBlockOverhead);
-            const int verdict = CheckBlockReadReply(reply_.data(), n, area->readCommand, address, count);
+            const int verdict = block(*area, off, Address + static_cast<std::uint32_t>(off), count);
             if (verdict != kReplyOk)
                 return Fail(verdict);
-            if (count > 0)
-                std::memcpy(destination + off, reply_.data() + 10, static_cast<size_t>(count));
             off += count;
             ShowProgress(off);
         } while (off < Length);

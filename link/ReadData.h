@@ -74,6 +74,11 @@ private:
     int WriteCommand(const std::uint8_t *source, std::uint8_t command);
     int WriteArea(const std::uint8_t *source);
     int ReadArea(std::uint8_t *destination);
+    // The block loop shared by both: progress, leading read, then one block
+    // after another (at least one) through `block`, which sends it and gives
+    // the reply's verdict.
+    template <typename Block>
+    int TransferBlocks(Block &&block);
 
     QString Message(int index) const;
     QString PortName() const;
