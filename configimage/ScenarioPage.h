@@ -1,0 +1,44 @@
+#pragma once
+
+// Page 41, control scenarios (`Panel12`): the 14 `ScenarioRecord`s of 17
+// little-endian words, shown in the grid `StringGrid2`.
+
+#include "configimage/ZMVConfigImage.h"
+
+#include <QString>
+
+#include <array>
+
+namespace zmv::config {
+
+namespace scenario {
+constexpr int kColumns = 20;
+constexpr int kRows = 15;       // row 0 is the header
+constexpr int CycleColumn = 1;  // CycleText when the scenario repeats
+constexpr int CountColumn = 2;  // repeat count
+constexpr int LevelColumn = 3;  // HighText or LowText
+constexpr int FirstStepColumn = 4;
+constexpr int kSteps = 16;
+constexpr std::uint16_t kLevelBit = 0x8000;
+constexpr std::uint16_t kDurationMask = 0x7FFF;
+} // namespace scenario
+
+// The window's texts that the grid shows and compares with (the language
+// file may replace them).
+struct ScenarioTexts {
+    QString RowPrefix = QStringLiteral("Сценарий №");
+    QString Cycle = QStringLiteral("ЦИКЛ");
+    QString High = QStringLiteral("ВЫС");
+    QString Low = QStringLiteral("НИЗ");
+};
+
+// The cells of `StringGrid2`, [row][column]; scenario s is row s + 1. Row 0
+// (the header) is the window's.
+struct ScenarioPageValues {
+    std::array<std::array<QString, scenario::kColumns>, scenario::kRows> StringGrid2{};
+};
+
+void StoreScenarioPage(ZMVConfigImage &image, ScenarioPageValues &values, const ScenarioTexts &texts = {});
+void LoadScenarioPage(const ZMVConfigImage &image, ScenarioPageValues &values, const ScenarioTexts &texts = {});
+
+} // namespace zmv::config
