@@ -66,6 +66,15 @@ public:
         }
     }
 
+    // A three-state box's state.
+    void Tri(QCheckBox *box, Qt::CheckState &state)
+    {
+        if (Storing())
+            state = box->checkState();
+        else
+            box->setCheckState(state);
+    }
+
     // Sixteen three-state input boxes as the two words of an input mask:
     // word A = checked or grayed, word B = checked, bit k-1 for box k. Loading
     // clears every box, grays the A bits, then checks the B bits.

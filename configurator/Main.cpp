@@ -1,5 +1,6 @@
 #include "configurator/Main.h"
 
+#include "configimage/Configuration.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
 #include "configurator/PageBindings.h"
@@ -137,6 +138,7 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
     // The constructor's own steps.
     bindings_ = std::make_unique<PageBindings>(*this);
+    config::BuildFactoryImage(ZMVConfigImage);
     for (int i = 0; i < kAcceptedVersionCount; ++i)
         AcceptedVersions[i] = configurator::AcceptedVersions()[i];
     ControllerTimeText.clear();
@@ -410,6 +412,9 @@ void TForm1::FormCreate()
     Panel10->ComboBoxSelectedPerim->setCurrentIndex(0);
     if (Panel5->ComboBoxIncomungCallAction->count() > 3)
         Panel5->ComboBoxIncomungCallAction->removeItem(3);
+    // The inputs page's supply list refreshes the incoming-call hint as well.
+    connect(Panel7->ComboBoxPortPwrSensAllOn, &QComboBox::currentIndexChanged, Panel5,
+            &ConnectionPage::ComboBoxIncomungCallActionChange);
 
     // 6. The perimeter key table.
     buildKeyTable();
@@ -428,7 +433,7 @@ void TForm1::FormCreate()
     fillStatusTestLists();
 
     // 11. Program settings.
-    if (bindings_->LoadProgramSettings() != 0)
+    if (LoadProgramSettings() != 0)
         ComPort1.Port = "COM1";
 
     // 12. The configuration in force.
@@ -657,7 +662,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
-    bindings_->SaveProgramSettings();
+    SaveProgramSettings();
     StorePage(TreePage());
     bindings_->SaveConfigurationInForce();
 }
@@ -707,6 +712,26 @@ void TForm1::StorePage(int page)
 void TForm1::LoadPage(int page)
 {
     bindings_->Load(page);
+}
+
+int TForm1::SaveConfigFile(const QString &fileName)
+{
+    return bindings_->SaveConfigFile(fileName);
+}
+
+int TForm1::LoadConfigFile(const QString &fileName)
+{
+    return bindings_->LoadConfigFile(fileName);
+}
+
+int TForm1::SaveProgramSettings()
+{
+    return bindings_->SaveProgramSettings();
+}
+
+int TForm1::LoadProgramSettings()
+{
+    return bindings_->LoadProgramSettings();
 }
 
 void TForm1::TreeView1Change()
@@ -880,7 +905,7 @@ void TForm1::FileOpen1Execute()
     const QString name = runFileDialog(this, request);
     if (name.isEmpty())
         return;
-    const int result = bindings_->LoadConfigFile(name);
+    const int result = LoadConfigFile(name);
     if (result != 0) {
         QString text;
         switch (result) {
@@ -916,7 +941,7 @@ void TForm1::FileSave1Execute()
         && MessageBox(this, QStringLiteral("Файл уже существует, заменить?"), caption, MB_YESNO | MB_ICONWARNING)
                != IDYES)
         return;
-    if (bindings_->SaveConfigFile(name) != 0) {
+    if (SaveConfigFile(name) != 0) {
         MessageBox(this, QStringLiteral("Невозможно сохранить файл"), caption, MB_OK | MB_ICONWARNING);
         return;
     }

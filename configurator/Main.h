@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configimage/ZMVConfigImage.h"
 #include "configurator/Texts.h"
 #include "platform/ComPort.h"
 
@@ -79,7 +80,8 @@ public:
     QString StatusPanelText(int panel) const;
     void SetStatusPanelText(int panel, const QString &text);
 
-    // --- Texts and state ------------------------------------------------------
+    // --- Configuration, texts and state ------------------------------------------
+    config::ZMVConfigImage ZMVConfigImage;
     FormTexts Texts;
     std::array<QString, kAcceptedVersionCount> AcceptedVersions;
     QString StartDir;
@@ -133,6 +135,11 @@ public:
     void DisableControls();
     void EnableControls();
     void LoadLanguageFile();
+    int SaveConfigFile(const QString &fileName);
+    int LoadConfigFile(const QString &fileName);
+    int SaveProgramSettings();
+    int LoadProgramSettings();
+    PageBindings &Bindings() { return *bindings_; }
 
     void FileNew1Execute();
     void FileOpen1Execute();

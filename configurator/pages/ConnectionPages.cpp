@@ -130,6 +130,43 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     LabelSharedParWarningMsg->setStyleSheet(QStringLiteral("color: red"));
     right->addWidget(LabelSharedParWarningMsg);
     right->addStretch();
+
+    connect(CheckBoxSysPassword, &QCheckBox::clicked, this, &GeneralPage::CheckBoxSysPasswordClick);
+    struct Preset {
+        QRadioButton *button;
+        const char *command;
+        const char *keyWord;
+    };
+    for (const Preset &preset : {Preset{RadioButton1, "*100#", "Баланс:"}, Preset{RadioButton2, "*102#", "Баланс "},
+                                 Preset{RadioButton3, "*100#", ""}, Preset{RadioButton4, "*105#", "OCTATOK "}}) {
+        connect(preset.button, &QRadioButton::clicked, this, [this, preset] {
+            RadioButtonPresetClick(MaskEditBalansReqCMD, QString::fromUtf8(preset.command),
+                                   QString::fromUtf8(preset.keyWord));
+        });
+    }
+}
+
+void GeneralPage::CheckBoxSysPasswordClick()
+{
+    const bool checked = CheckBoxSysPassword->isChecked();
+    MaskEditSysPassword->setEnabled(checked);
+    Label84->setEnabled(checked);
+    if (checked) {
+        LabelSharedParWarningMsg->setText(QStringLiteral(
+            "Административный пароль необходим для использования расширенного набора команд через SMS, а так же "
+            "для защиты конфигурации устройства от модификации. После процедуры установки, запись и чтение "
+            "конфигурации будут невозможны, без указания этого пароля. Действие нового пароля начнется с момента "
+            "повторного запуска конфигуратора. Будьте внимательны, в случае утраты пароля его отмена возможна с "
+            "помощью длительной процедуры, около 30 минут, при этом ранее настроенная конфигурация будет очищена, "
+            "все параметры сбросятся к заводским. Этот пароль не сохраняется в файле конфигурации его нужно будет "
+            "вводить при каждом запуске программы."));
+    }
+}
+
+void GeneralPage::RadioButtonPresetClick(QLineEdit *command, const QString &commandText, const QString &keyWord)
+{
+    command->setText(commandText);
+    MaskEditBalansIdWord->setText(keyWord);
 }
 
 // Pages 2-9 ------------------------------------------------------------------
@@ -284,6 +321,9 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     page->addWidget(GroupBoxSms);
     page->addStretch();
 
+    for (QComboBox *box : {ComboBoxIncomungCallAction, ComboBoxTransportPriority})
+        connect(box, &QComboBox::currentIndexChanged, this, &ConnectionPage::ComboBoxIncomungCallActionChange);
+
     // Inputs 5-16 and the modes of perimeters 2-4 come with the page.
     for (int k = 4; k < 16; ++k) {
         CheckBoxMaskDInput[k]->hide();
@@ -295,6 +335,11 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
         CheckBoxMaskSArm[p]->hide();
         CheckBoxMaskSDisarm[p]->hide();
     }
+}
+
+void ConnectionPage::ComboBoxIncomungCallActionChange()
+{
+    ComboBoxIncomungCallAction->setToolTip(ComboBoxIncomungCallAction->currentText());
 }
 
 // Page 51 --------------------------------------------------------------------

@@ -94,6 +94,12 @@ public:
     QLineEdit *MaskEditBalansReqCMD, *MaskEditBalansIdWord, *EditBalansMinVal, *EditReqPeriodH;
     QLabel *LabelDevId;
     QLineEdit *MaskEditDevId;
+
+    // The administrative password box: enables the password edit and shows
+    // the warning while checked.
+    void CheckBoxSysPasswordClick();
+    // The operator presets of the balance request.
+    void RadioButtonPresetClick(QLineEdit *command, const QString &commandText, const QString &keyWord);
 };
 
 // Pages 2-9: one connection (Panel5).
@@ -123,6 +129,9 @@ public:
     QCheckBox *CheckBoxMaskSRestrictedArm, *CheckBoxMaskSPower, *CheckBoxMaskSTest, *CheckBoxMaskSGPS,
         *CheckBoxMaskSProfile;
     QCheckBox *CheckBoxThroughChannelEn;
+
+    // The incoming-call list shows its item text as its hint.
+    void ComboBoxIncomungCallActionChange();
 };
 
 // Page 10: clock, information message and task scheduler (Panel2).

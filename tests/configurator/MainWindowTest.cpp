@@ -110,8 +110,9 @@ TEST_F(WindowFixture, MenuToolBarAndActions)
     // A menu entry follows its action's enabled state.
     f.DisableControls();
     for (QAction *item : controller->actions()) {
-        if (item->text().startsWith(QStringLiteral("Считать конфигурацию")))
+        if (item->text().startsWith(QStringLiteral("Считать конфигурацию"))) {
             EXPECT_FALSE(item->isEnabled());
+        }
     }
 
     QStringList tools;
