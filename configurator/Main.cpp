@@ -301,7 +301,6 @@ void TForm1::buildClient()
 
     auto *area = new QWidget(client);
     area->setObjectName(QStringLiteral("PageArea"));
-    area->setMinimumSize(kPageWidth, kPageHeight);
     pages_ = new QStackedLayout(area);
     layout->addWidget(area, 1);
 
@@ -445,7 +444,7 @@ void TForm1::FormCreate()
 
     // The window is as large as its pages need, at least as designed.
     QSize size(925, 554 + menuBar()->sizeHint().height());
-    size = size.expandedTo(sizeHint());
+    size = size.expandedTo(minimumSizeHint());
     setFixedSize(size);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of the configuration program's pages under a virtual X server:
-# scripts/screenshots.sh [OUTPUT_DIR] [PAGE...]   (default: shots/, one page of
+# scripts/screenshots.sh [OUTPUT_DIR] [PAGE...]   (default: out/screenshots/, one page of
 # each kind). The program runs in a fresh temporary start directory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +9,7 @@ bash scripts/deps.sh --with-screenshots
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZMV_BUILD_TESTS=OFF >/dev/null
 cmake --build build-release --target Configurator >/dev/null
 
-out=${1:-shots}
+out=${1:-out/screenshots}
 shift || true
 pages=("$@")
 # Status, general, connection, clock, power, perimeter, inputs, input,

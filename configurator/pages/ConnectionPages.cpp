@@ -414,9 +414,16 @@ SysParPage::SysParPage(QWidget *parent) : PagePanel("Panel11", parent)
     Button1 = Button(Panel13, "Button1", QStringLiteral("Разрешить редактирование"));
     cover->addWidget(Button1, 0, Qt::AlignHCenter);
     cover->addStretch();
-    Panel13->setGeometry(8, 40, kPageWidth - 16, 300);
     Panel13->raise();
     connect(Button1, &QPushButton::clicked, this, &SysParPage::Button1Click);
+}
+
+void SysParPage::resizeEvent(QResizeEvent *event)
+{
+    PagePanel::resizeEvent(event);
+    // The cover lies over everything below the title.
+    const int top = Title->geometry().bottom() + 6;
+    Panel13->setGeometry(0, top, width(), height() - top);
 }
 
 void SysParPage::Button1Click()

@@ -25,6 +25,7 @@ QGroupBox *reactionGroup(QWidget *parent, const char *name, const QString &capti
     const QStringList outputs = OutputItems();
     for (int o = 0; o < 7; ++o) {
         combos[o] = DropDownList(group, Numbered(prefix, o + 1).constData(), ReactionItems());
+        combos[o]->setMinimumContentsLength(11);
         const int row = o / columns;
         const int column = (o % columns) * 2;
         grid->addWidget(Label(group, nullptr, outputs[o]), row, column);
@@ -493,7 +494,9 @@ ScenarioPage::ScenarioPage(QWidget *parent) : PagePanel("Panel12", parent)
     StringGrid2->verticalHeader()->hide();
     StringGrid2->verticalHeader()->setMinimumSectionSize(18);
     StringGrid2->verticalHeader()->setDefaultSectionSize(20);
-    StringGrid2->horizontalHeader()->setDefaultSectionSize(30);
+    StringGrid2->horizontalHeader()->setDefaultSectionSize(32);
+    for (int c = 1; c <= 3; ++c) // "ЦИКЛ", the count, "ВЫС" / "НИЗ"
+        StringGrid2->setColumnWidth(c, StringGrid2->fontMetrics().horizontalAdvance(QStringLiteral("ЦИКЛ")) + 14);
     StringGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     page->addWidget(StringGrid2, 1);
     PaintBoxDiagram = Make<QFrame>(this, "PaintBoxDiagram");

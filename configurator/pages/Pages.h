@@ -331,6 +331,9 @@ public:
     QPushButton *Button1; // "Разрешить редактирование"
 
     void Button1Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 // A panel that no page shows; it stays hidden for the whole run.

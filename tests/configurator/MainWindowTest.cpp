@@ -193,6 +193,19 @@ TEST_F(WindowFixture, SystemPageTakesTheSixActionsAway)
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 
+TEST_F(WindowFixture, SystemPageCoverGoesAwayForTheRun)
+{
+    TForm1 &f = Start();
+    f.SelectPage(51);
+    EXPECT_TRUE(shownOnPage(f.Panel11->Panel13, f.Panel11));
+    f.Panel11->Button1->click();
+    EXPECT_FALSE(shownOnPage(f.Panel11->Panel13, f.Panel11));
+    EXPECT_FALSE(f.Panel11->Button1->isEnabled());
+    f.SelectPage(0);
+    f.SelectPage(51);
+    EXPECT_FALSE(shownOnPage(f.Panel11->Panel13, f.Panel11));
+}
+
 TEST_F(WindowFixture, PagePreparations)
 {
     TForm1 &f = Start();
