@@ -1,6 +1,7 @@
 #include "configurator/Main.h"
 
 #include "configimage/Configuration.h"
+#include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
 #include "configurator/PageBindings.h"
@@ -505,6 +506,7 @@ void TForm1::buildSchedulerGrid()
         }
         auto *action = DropDownList(nullptr, Numbered("ComboBoxActionGr", r).constData(), Texts.ActionNames);
         action->setProperty("Tag", r);
+        connect(action, &QComboBox::activated, this, [this, r] { ComboBoxActionGrChange(r); });
         grid->setCellWidget(r, 12, action);
         // The parameter list sits in a holder: the grid shows its cell
         // widgets, while the list itself stays hidden until its rule shows it.
@@ -602,6 +604,18 @@ void TForm1::ComPort1AfterOpen()
     SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
     ComPort1.SetDTR(true);
     ComPort1.SetRTS(true);
+}
+
+void TForm1::ComboBoxActionGrChange(int row)
+{
+    // The action group decides the parameter list of the row and whether it
+    // is shown.
+    config::SchedulerGridRow values;
+    Binder store(Way::Store);
+    bindings_->BindSchedulerRow(store, row, values);
+    config::ApplyActionGroupRule(values);
+    Binder load(Way::Load);
+    bindings_->BindSchedulerRow(load, row, values);
 }
 
 bool TForm1::Splitter1CanResize(int)

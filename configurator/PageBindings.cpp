@@ -208,33 +208,36 @@ void PageBindings::bindScheduler(Binder &b, config::SchedulerPageValues &v)
     b.Checked(c->CheckBoxDSTEnable, v.CheckBoxDSTEnable);
     checks(b, c->CheckBoxInfoIn, v.CheckBoxInfoIn);
     checks(b, c->CheckBoxInfoR, v.CheckBoxInfoR);
-    for (int j = 0; j < config::kSchedulerRowCount; ++j) {
-        const int r = j + 1;
-        config::SchedulerGridRow &row = v.StringGrid3[j];
-        b.Checked(c->CellCheck(1, r), row.Enabled);
-        b.Cell(c->StringGrid3, r, 2, row.Time);
-        for (int d = 0; d < 7; ++d)
-            b.Checked(c->CellCheck(3 + d, r), row.Days[d]);
-        b.Checked(c->CellCheck(10, r), row.TestMsg);
-        b.Checked(c->CellCheck(11, r), row.InfoMsg);
-        b.Index(c->CellCombo(12, r), row.Action);
-        // Column 13: its list, whether it is shown, its selection.
-        QComboBox *param = c->CellCombo(13, r);
-        const bool perimeters = param->property("PerimeterChoices").toBool();
-        if (b.Storing()) {
-            row.ParamList = perimeters ? config::SchedulerParamList::Perimeters : config::SchedulerParamList::Reactions;
-            row.ParamVisible = !param->isHidden();
-        } else {
-            const bool wantPerimeters = row.ParamList == config::SchedulerParamList::Perimeters;
-            if (wantPerimeters != perimeters) {
-                param->clear();
-                param->addItems(wantPerimeters ? PerimeterChoiceItems() : ReactionItems());
-                param->setProperty("PerimeterChoices", wantPerimeters);
-            }
-            param->setVisible(row.ParamVisible);
+    for (int j = 0; j < config::kSchedulerRowCount; ++j)
+        BindSchedulerRow(b, j + 1, v.StringGrid3[j]);
+}
+
+void PageBindings::BindSchedulerRow(Binder &b, int r, config::SchedulerGridRow &row)
+{
+    ClockPage *c = form_.Panel2;
+    b.Checked(c->CellCheck(1, r), row.Enabled);
+    b.Cell(c->StringGrid3, r, 2, row.Time);
+    for (int d = 0; d < 7; ++d)
+        b.Checked(c->CellCheck(3 + d, r), row.Days[d]);
+    b.Checked(c->CellCheck(10, r), row.TestMsg);
+    b.Checked(c->CellCheck(11, r), row.InfoMsg);
+    b.Index(c->CellCombo(12, r), row.Action);
+    // Column 13: its list, whether it is shown, its selection.
+    QComboBox *param = c->CellCombo(13, r);
+    const bool perimeters = param->property("PerimeterChoices").toBool();
+    if (b.Storing()) {
+        row.ParamList = perimeters ? config::SchedulerParamList::Perimeters : config::SchedulerParamList::Reactions;
+        row.ParamVisible = !param->isHidden();
+    } else {
+        const bool wantPerimeters = row.ParamList == config::SchedulerParamList::Perimeters;
+        if (wantPerimeters != perimeters) {
+            param->clear();
+            param->addItems(wantPerimeters ? PerimeterChoiceItems() : ReactionItems());
+            param->setProperty("PerimeterChoices", wantPerimeters);
         }
-        b.Index(param, row.Param);
+        param->setVisible(row.ParamVisible);
     }
+    b.Index(param, row.Param);
 }
 
 void PageBindings::bindPower(Binder &b, config::PowerPageValues &v)

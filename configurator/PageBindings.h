@@ -25,6 +25,8 @@ public:
     void Bind(int page, Way way);
     config::PageValues &Values() { return values_; }
     config::PageTexts Texts() const;
+    // One task row (1..8) of the scheduler grid.
+    void BindSchedulerRow(Binder &b, int row, config::SchedulerGridRow &values);
 
     // The live value display of the input page (comes with the live status).
     void UpdateSensorValueLabels() {}

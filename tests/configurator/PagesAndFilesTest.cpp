@@ -307,3 +307,52 @@ TEST_F(WindowFixture, PasswordBoxRuleAndPresets)
     g->RadioButton3->click();
     EXPECT_TRUE(g->MaskEditBalansIdWord->text().isEmpty());
 }
+
+TEST_F(WindowFixture, SchedulerActionChoosesTheParameterList)
+{
+    TForm1 &f = Start();
+    f.SelectPage(10);
+    QComboBox *action = f.Panel2->CellCombo(12, 3);
+    QComboBox *param = f.Panel2->CellCombo(13, 3);
+    action->setCurrentIndex(1); // "Перейти в реж. Охрана"
+    emit action->activated(1);
+    EXPECT_FALSE(param->isHidden());
+    ASSERT_EQ(param->count(), 7);
+    EXPECT_EQ(param->itemText(6), QStringLiteral("Все периметры"));
+    action->setCurrentIndex(6); // "Управление Выходом 2"
+    emit action->activated(6);
+    ASSERT_EQ(param->count(), 17);
+    param->setCurrentIndex(5); // "сценарий 3"
+    f.Panel2->StringGrid3->item(3, 2)->setText(QStringLiteral("07:05"));
+    f.Panel2->CellCheck(1, 3)->setChecked(true);
+    f.Panel2->CellCheck(3, 3)->setChecked(true);
+    f.Panel2->CellCheck(7, 3)->setChecked(true);
+    f.Panel2->CellCheck(10, 3)->setChecked(true);
+    f.SelectPage(0);
+    const int rowAt = 2680 + 16 * 2;
+    EXPECT_EQ(f.ZMVConfigImage[rowAt + 0], 1);
+    EXPECT_EQ(f.ZMVConfigImage[rowAt + 4], 0x11);
+    EXPECT_EQ(f.ZMVConfigImage[rowAt + 5], 7);
+    EXPECT_EQ(f.ZMVConfigImage[rowAt + 6], 5);
+    EXPECT_EQ(f.ZMVConfigImage[rowAt + 12], 0x0D);
+    EXPECT_EQ(f.ZMVConfigImage[rowAt + 13], 3);
+    EXPECT_EQ(f.ZMVConfigImage[rowAt + 14], 5);
+    f.SelectPage(10);
+    EXPECT_EQ(action->currentIndex(), 6);
+    EXPECT_EQ(param->currentIndex(), 5);
+    action->setCurrentIndex(12); // a profile: no parameter
+    emit action->activated(12);
+    EXPECT_TRUE(param->isHidden());
+}
+
+TEST_F(WindowFixture, OutputPageListsTheEventsThatActOnIt)
+{
+    TForm1 &f = Start();
+    f.ZMVConfigImage[360 + 92 * 2 + 76] = 1; // input 3 switches relay 1 on
+    f.SelectPage(34);
+    const QString memo = f.Panel9->MemoRsOutsStimulus->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("При активизации входа 3"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("[Вход 3]")));
+    f.SelectPage(35);
+    EXPECT_TRUE(f.Panel9->MemoRsOutsStimulus->toPlainText().isEmpty());
+}
