@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
@@ -122,7 +123,12 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
-    connect(Timer2, &QTimer::timeout, this, [this] { UiOperation::WhenIdle(Timer2, [this] { Timer2Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        UiOperation::WhenIdle(Timer2, [window = QPointer<TForm1>(this)] {
+            if (window)
+                window->Timer2Timer();
+        });
+    });
     TComPort::ApplyConfiguratorSettings(ComPort1);
     ComPort1.OnAfterOpen = [this] {
         if (HandOver::IsUiThread()) {
@@ -659,7 +665,10 @@ void TForm1::closeEvent(QCloseEvent *event)
     if (UiOperation::Running()) {
         // Never close from inside a wait for a transfer: ask again afterwards.
         event->ignore();
-        UiOperation::WhenIdle(this, [this] { close(); });
+        UiOperation::WhenIdle(this, [window = QPointer<TForm1>(this)] {
+            if (window)
+                window->close();
+        });
         return;
     }
     if (!FormCloseQuery()) {
