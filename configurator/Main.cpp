@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -805,8 +806,6 @@ void TForm1::preparePage(int p)
         for (int o = 4; o < 7; ++o) {
             s->PanelOut[o]->show();
             s->OutputLabels[o]->show();
-        }
-        for (int o = 4; o < 7; ++o) {
             s->OutputOn[o]->show();
             s->OutputOff[o]->show();
         }

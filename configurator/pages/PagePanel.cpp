@@ -214,8 +214,6 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
         if (o >= 4) { // outputs 3..5 come with the status page
             PanelOut[o]->hide();
             OutputLabels[o]->hide();
-        }
-        if (o >= 4) {
             OutputOn[o]->hide();
             OutputOff[o]->hide();
         }
