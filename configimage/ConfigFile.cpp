@@ -1,6 +1,6 @@
 #include "configimage/ConfigFile.h"
 
-#include "configimage/FileIo.h"
+#include "platform/FileIo.h"
 #include "link/LinkFrame.h"
 
 #include <QByteArray>
@@ -28,12 +28,12 @@ int SaveConfigFile(const ZMVConfigImage &image, const QString &fileName)
 
 int LoadConfigFile(ZMVConfigImage &image, const QString &fileName)
 {
-    ReadOnlyFile file(fileName);
-    if (!file.isOpen())
+    ByteReader file;
+    if (!file.Open(fileName))
         return cfCannotOpen;
 
     std::array<std::uint8_t, kConfigHeaderSize> header{};
-    const int headerRead = file.read(header.data(), kConfigHeaderSize);
+    const int headerRead = file.ReadChecked(header.data(), kConfigHeaderSize);
     if (headerRead < 0)
         return cfCannotOpen;
     std::array<std::uint8_t, kConfigHeaderSize> expected{};
@@ -46,18 +46,18 @@ int LoadConfigFile(ZMVConfigImage &image, const QString &fileName)
         return cfWrongVersion;
 
     std::array<std::uint8_t, kMainConfigSize> block;
-    const int blockRead = file.read(block.data(), kMainConfigSize);
+    const int blockRead = file.ReadChecked(block.data(), kMainConfigSize);
     if (blockRead < 0)
         return cfCannotOpen;
     if (blockRead < kMainConfigSize)
         return cfUnknownFormat;
     std::uint8_t check = 0;
-    const int checkRead = file.read(&check, 1);
+    const int checkRead = file.ReadChecked(&check, 1);
     if (checkRead < 0)
         return cfCannotOpen;
     if (checkRead < 1 || check != link::Checksum(block.data(), kMainConfigSize))
         return cfUnknownFormat;
-    if (!file.close())
+    if (!file.Close())
         return cfCannotOpen;
 
     std::memcpy(image.data() + kMainConfigOffset, block.data(), kMainConfigSize);

@@ -1,6 +1,6 @@
 #include "configimage/ProgramSettings.h"
 
-#include "configimage/FileIo.h"
+#include "platform/FileIo.h"
 #include "link/LinkFrame.h"
 #include "platform/ComPort.h"
 
@@ -41,8 +41,8 @@ int SaveProgramSettings(const QString &fileName, const std::string &portName)
 
 int LoadProgramSettings(const QString &fileName, std::string &portName)
 {
-    ReadOnlyFile file(fileName);
-    if (!file.isOpen())
+    ByteReader file;
+    if (!file.Open(fileName))
         return 1;
 
     // What a short file is compared against: the header, "COM1" and a zero
@@ -51,19 +51,19 @@ int LoadProgramSettings(const QString &fileName, std::string &portName)
     std::memcpy(record.data(), kProgramSettingsHeader, kProgramSettingsHeaderSize);
     std::memcpy(record.data() + kPortOffset, "COM1", 4);
 
-    if (file.read(record.data(), kProgramSettingsHeaderSize) < 0 ||
+    if (file.ReadChecked(record.data(), kProgramSettingsHeaderSize) < 0 ||
         std::memcmp(record.data(), kProgramSettingsHeader, kProgramSettingsHeaderSize) != 0)
         return 1;
-    if (file.read(record.data() + kPortOffset, kProgramSettingsPortSize) < 0)
+    if (file.ReadChecked(record.data() + kPortOffset, kProgramSettingsPortSize) < 0)
         return 1;
     const char *field = reinterpret_cast<const char *>(record.data() + kPortOffset);
     const std::string name(field, strnlen(field, kProgramSettingsPortSize));
     if (!TComPort::IsValidPortName(name))
         return 1;
     portName = name;
-    if (file.read(record.data() + kCheckOffset, 4) < 0 || link::Get32(record.data() + kCheckOffset) != kProgramSettingsCheckWord)
+    if (file.ReadChecked(record.data() + kCheckOffset, 4) < 0 || link::Get32(record.data() + kCheckOffset) != kProgramSettingsCheckWord)
         return 1;
-    return file.close() ? 0 : 1;
+    return file.Close() ? 0 : 1;
 }
 
 } // namespace zmv::config

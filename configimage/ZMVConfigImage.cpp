@@ -29,9 +29,12 @@ QString TrimBlanks(const QString &text, TextTrim trim)
 QString ZMVConfigImage::Text(int offset, int width) const
 {
     check(offset, width);
+    // The field's last byte ends the text even where a file or the controller
+    // left it non-zero: a field holds at most width - 1 characters.
     const std::uint8_t *field = &bytes_[offset];
-    const void *zero = std::memchr(field, 0, width);
-    const int length = zero ? static_cast<int>(static_cast<const std::uint8_t *>(zero) - field) : width;
+    const int room = width - 1;
+    const void *zero = std::memchr(field, 0, room);
+    const int length = zero ? static_cast<int>(static_cast<const std::uint8_t *>(zero) - field) : room;
     return FromCp1251(field, length);
 }
 

@@ -281,7 +281,7 @@ public:
     void SetFloat32(int offset, float value) { SetU32(offset, std::bit_cast<std::uint32_t>(value)); }
 
     // Fixed-width Windows-1251 text of `width` bytes: up to the first zero
-    // byte, never past the field.
+    // byte, at most width - 1 characters (the last byte always ends it).
     QString Text(int offset, int width) const;
     // Stores `text` after trimming: at most `width` bytes are copied (up to a
     // zero byte), the rest of the field is zero, and so is its last byte.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <thread>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -237,6 +238,19 @@ int TComPort::Write(const void *buffer, int count)
             break;
         }
     }
+    // Wait until the device has taken the bytes, within the write time-out.
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0)
+            break;
+        const auto now = Clock::now();
+        if (now >= deadline)
+            break;
+        const auto lineTime = std::chrono::microseconds(10'000'000LL * queued / std::max(BaudRate, 1));
+        std::this_thread::sleep_for(std::min<Clock::duration>({lineTime, std::chrono::milliseconds(2), deadline - now}));
+    }
+    if (PaceWrites && BaudRate > 0)
+        std::this_thread::sleep_until(start + std::chrono::microseconds(10'000'000LL * done / BaudRate));
     return done;
 }
 

@@ -52,6 +52,11 @@ public:
     bool DtrAtOpen = false;
     bool RtsAtOpen = false;
     TComTimeouts Timeouts{500, 3, 100, 4, 200};
+    // A write returns once its bytes have left, as a serial port's write does;
+    // the read time-outs of the reply start only then. A pseudo-terminal has
+    // no line, so its writes return at once; with PaceWrites they take the
+    // time the bytes would need at BaudRate (for emulated lines).
+    bool PaceWrites = false;
 
     // Run on the thread that opens (closes) the port, right after a
     // successful Open (after Close).

@@ -36,7 +36,14 @@ void reseal(std::vector<std::uint8_t> &reply)
         reply.back() = Checksum(reply.data() + 1, static_cast<int>(reply.size()) - 2);
 }
 
+thread_local bool deviceThread = false;
+
 } // namespace
+
+bool ControllerEmulator::OnDeviceThread()
+{
+    return deviceThread;
+}
 
 ControllerEmulator::ControllerEmulator()
 {
@@ -231,6 +238,7 @@ void ControllerEmulator::Unplug()
 
 void ControllerEmulator::serve()
 {
+    deviceThread = true;
     std::vector<std::uint8_t> rx;
     Clock::time_point lastRx{};
     Clock::time_point rxWire{};
@@ -542,9 +550,7 @@ void ControllerEmulator::send(const std::vector<std::uint8_t> &bytes, Clock::tim
     const auto start = std::max({notBefore, txFree_, Clock::now()});
     while (sent < bytes.size() && master_ >= 0) {
         const auto now = Clock::now();
-        const auto elapsed = now - start;
-        size_t due = static_cast<size_t>(elapsed / byteTime);
-        due = std::min(due, bytes.size());
+        const size_t due = now < start ? 0 : std::min(static_cast<size_t>((now - start) / byteTime), bytes.size());
         if (due > sent) {
             const ssize_t w = ::write(master_, bytes.data() + sent, due - sent);
             if (w > 0)

@@ -52,7 +52,9 @@ public:
     std::string PortName() const { return portName_; }
 
     // Pace the line at this baud rate (10 bits a byte, both directions); 0 for
-    // no pacing.
+    // no pacing. The host's port should then pace its writes too
+    // (TComPort::PaceWrites), as the write of a real port returns only when
+    // the bytes have left.
     void SetBaud(int baud);
 
     void Inject(const Fault &fault);
@@ -85,6 +87,10 @@ public:
 
     // Make the device vanish now (the host's port reads fail from then on).
     void Unplug();
+
+    // True on the thread that plays the device (tests that count the host's
+    // work leave it out).
+    static bool OnDeviceThread();
 
 private:
     struct Area_ {

@@ -1,0 +1,190 @@
+#include "platform/FileIo.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace zmv {
+namespace {
+
+// One read(2), repeated when interrupted; 0 at the end or on an error.
+std::size_t readSome(int fd, std::uint8_t *destination, std::size_t count, bool &failed)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, destination, count);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR) {
+            failed = true;
+            return 0;
+        }
+    }
+}
+
+bool writeAll(int fd, const std::uint8_t *bytes, std::size_t count)
+{
+    while (count > 0) {
+        const ssize_t n = ::write(fd, bytes, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncDirectory(const std::filesystem::path &directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::filesystem::path FilePath(const QString &fileName)
+{
+    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+}
+
+ByteReader::ByteReader(std::span<const std::uint8_t> bytes)
+    : next_(bytes.data()), end_(bytes.data() + bytes.size())
+{
+}
+
+ByteReader::~ByteReader() { Close(); }
+
+bool ByteReader::Open(const std::filesystem::path &path)
+{
+    Close();
+    failed_ = false;
+    if (path.empty())
+        return false;
+    // Non-blocking, so that a pipe given as the path cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    next_ = end_ = nullptr;
+    return true;
+}
+
+bool ByteReader::Close()
+{
+    if (fd_ < 0)
+        return true;
+    const int fd = fd_;
+    fd_ = -1;
+    next_ = end_ = nullptr;
+    return ::close(fd) == 0;
+}
+
+bool ByteReader::Refill()
+{
+    if (fd_ < 0)
+        return false;
+    const std::size_t n = readSome(fd_, buffer_.data(), buffer_.size(), failed_);
+    next_ = buffer_.data();
+    end_ = next_ + n;
+    return n != 0;
+}
+
+std::size_t ByteReader::Read(std::uint8_t *destination, std::size_t count)
+{
+    std::size_t done = 0;
+    while (done < count) {
+        if (next_ == end_) {
+            // Large reads go straight to the destination.
+            if (fd_ >= 0 && count - done >= buffer_.size()) {
+                const std::size_t n = readSome(fd_, destination + done, count - done, failed_);
+                if (n == 0)
+                    break;
+                done += n;
+                continue;
+            }
+            if (!Refill())
+                break;
+        }
+        const std::size_t n = std::min(static_cast<std::size_t>(end_ - next_), count - done);
+        std::memcpy(destination + done, next_, n);
+        next_ += n;
+        done += n;
+    }
+    return done;
+}
+
+bool WriteFileReplacing(const std::filesystem::path &fileName,
+                        std::initializer_list<std::span<const std::uint8_t>> parts)
+{
+    if (fileName.empty())
+        return false;
+    std::error_code error;
+    std::filesystem::path target = std::filesystem::absolute(fileName, error);
+    if (error)
+        return false;
+    if (std::filesystem::is_symlink(target, error)) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+        if (error)
+            return false;
+        target = resolved;
+    }
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
+        return false; // a folder, a device or a protected file is left alone
+
+    // A new name beside the file, so that the rename stays on its file system.
+    const std::filesystem::path directory = target.parent_path();
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = directory / ("." + target.filename().string() + "." +
+                                 std::to_string(QRandomGenerator::global()->generate()) + ".tmp");
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = true;
+    for (const auto &part : parts)
+        ok = ok && writeAll(fd, part.data(), part.size());
+    if (ok && exists)
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncDirectory(directory);
+    return true;
+}
+
+bool WriteFileReplacing(const QString &fileName, const QByteArray &contents)
+{
+    return WriteFileReplacing(FilePath(fileName),
+                              {std::span(reinterpret_cast<const std::uint8_t *>(contents.constData()),
+                                         static_cast<std::size_t>(contents.size()))});
+}
+
+} // namespace zmv

@@ -1,0 +1,69 @@
+#pragma once
+
+// Reading and writing the programs' files: a buffered reader of regular files
+// (or of bytes in memory), and a writer that replaces a file only once its new
+// contents are completely on disk.
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <span>
+
+namespace zmv {
+
+// The path of a file name as the file system spells it.
+std::filesystem::path FilePath(const QString &fileName);
+
+// Sequential reading, buffered so that small reads cost no system call each.
+class ByteReader {
+public:
+    // Reads the given bytes (which must outlive the reader).
+    explicit ByteReader(std::span<const std::uint8_t> bytes);
+    // Reads nothing until Open succeeds.
+    ByteReader() = default;
+    ~ByteReader();
+    ByteReader(const ByteReader &) = delete;
+    ByteReader &operator=(const ByteReader &) = delete;
+
+    // Opens a regular file for reading; false when it cannot be opened or is
+    // no regular file (a directory, a pipe, a device).
+    bool Open(const std::filesystem::path &path);
+    bool Open(const QString &fileName) { return Open(FilePath(fileName)); }
+    // Up to `count` bytes into `destination`; fewer only at the end of the
+    // input or after a read error.
+    std::size_t Read(std::uint8_t *destination, std::size_t count);
+    // True once a read failed (rather than met the end of the file).
+    bool Failed() const { return failed_; }
+    // Read, giving the count read, or -1 after a read error.
+    int ReadChecked(void *destination, int count)
+    {
+        const std::size_t n = Read(static_cast<std::uint8_t *>(destination), static_cast<std::size_t>(count));
+        return failed_ ? -1 : static_cast<int>(n);
+    }
+    // Closes an open file; false when closing fails.
+    bool Close();
+
+private:
+    bool Refill();
+
+    int fd_ = -1;
+    bool failed_ = false;
+    const std::uint8_t *next_ = nullptr;
+    const std::uint8_t *end_ = nullptr;
+    std::array<std::uint8_t, 64 * 1024> buffer_;
+};
+
+// Writes the parts, in order, to a new file beside `fileName`, syncs it and
+// renames it over the old file; a symbolic link is followed to the file it
+// names. An existing file that may not be written (or is no regular file) is
+// left alone, and so is the old file whenever anything fails.
+bool WriteFileReplacing(const std::filesystem::path &fileName,
+                        std::initializer_list<std::span<const std::uint8_t>> parts);
+bool WriteFileReplacing(const QString &fileName, const QByteArray &contents);
+
+} // namespace zmv
