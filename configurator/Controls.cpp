@@ -1,0 +1,138 @@
+#include "configurator/Controls.h"
+
+#include <QFont>
+
+namespace zmv::configurator::ui {
+
+QComboBox *DropDownList(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *box = Make<QComboBox>(parent, name);
+    box->setEditable(false);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
+    box->addItems(items);
+    if (!items.isEmpty())
+        box->setCurrentIndex(0);
+    return box;
+}
+
+QComboBox *DropDown(QWidget *parent, const char *name, const QStringList &items, const QString &text,
+                    int maxLength)
+{
+    auto *box = Make<QComboBox>(parent, name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(10);
+    box->addItems(items);
+    box->lineEdit()->setMaxLength(maxLength);
+    box->setEditText(text);
+    return box;
+}
+
+QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool allowGrayed)
+{
+    auto *box = Make<QCheckBox>(parent, name, caption);
+    box->setTristate(allowGrayed);
+    return box;
+}
+
+QLabel *Label(QWidget *parent, const char *name, const QString &caption)
+{
+    return Make<QLabel>(parent, name, caption);
+}
+
+QLabel *TitleLabel(QWidget *parent, const char *name)
+{
+    auto *label = Make<QLabel>(parent, name);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    label->setFont(font);
+    return label;
+}
+
+QLineEdit *Edit(QWidget *parent, const char *name, int maxLength)
+{
+    auto *edit = Make<QLineEdit>(parent, name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QString QtInputMask(const QString &designMask)
+{
+    const QStringList parts = designMask.split(QLatin1Char(';'));
+    const QString body = parts.value(0);
+    QString blank = parts.size() > 2 && !parts[2].isEmpty() ? parts[2].left(1) : QStringLiteral(" ");
+    QString mask;
+    for (QChar c : body) {
+        switch (c.unicode()) {
+        case '!': break; // leading blanks are not kept: Qt never keeps them
+        case '9': mask += QLatin1Char('0'); break; // optional digit
+        case '0': mask += QLatin1Char('9'); break; // required digit
+        case 'a': mask += QLatin1Char('n'); break; // optional letter or digit
+        case 'A': mask += QLatin1Char('N'); break; // required letter or digit
+        case '#': mask += QLatin1Char('#'); break; // optional digit or sign
+        case 'L': mask += QLatin1Char('A'); break;
+        case 'l': mask += QLatin1Char('a'); break;
+        default:
+            mask += QLatin1Char('\\');
+            mask += c;
+            break;
+        }
+    }
+    return mask + QLatin1Char(';') + blank;
+}
+
+QLineEdit *MaskEdit(QWidget *parent, const char *name, const QString &designMask)
+{
+    auto *edit = Make<QLineEdit>(parent, name);
+    if (!designMask.isEmpty())
+        edit->setInputMask(QtInputMask(designMask));
+    return edit;
+}
+
+QGroupBox *Group(QWidget *parent, const char *name, const QString &caption)
+{
+    return Make<QGroupBox>(parent, name, caption);
+}
+
+QSlider *TrackBar(QWidget *parent, const char *name, int min, int max, Qt::Orientation orientation)
+{
+    auto *bar = Make<QSlider>(parent, name, orientation);
+    bar->setRange(min, max);
+    bar->setTickPosition(orientation == Qt::Horizontal ? QSlider::TicksBelow : QSlider::TicksRight);
+    bar->setTickInterval(qMax(1, (max - min) / 10));
+    return bar;
+}
+
+QSpinBox *UpDown(QWidget *parent, const char *upDownName, const char *editName, int min, int max)
+{
+    auto *box = Make<QSpinBox>(parent, upDownName);
+    box->setRange(min, max);
+    if (auto *edit = box->findChild<QLineEdit *>())
+        edit->setObjectName(QLatin1String(editName));
+    return box;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
+{
+    return Make<QPushButton>(parent, name, caption);
+}
+
+QFrame *Lamp(QWidget *parent, const char *name)
+{
+    auto *lamp = Make<QFrame>(parent, name);
+    lamp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lamp->setFixedSize(18, 18);
+    lamp->setAutoFillBackground(true);
+    return lamp;
+}
+
+QByteArray Numbered(const char *prefix, int n, const char *suffix)
+{
+    return QByteArray(prefix) + QByteArray::number(n) + QByteArray(suffix);
+}
+
+} // namespace zmv::configurator::ui

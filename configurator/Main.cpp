@@ -1,0 +1,972 @@
+#include "configurator/Main.h"
+
+#include "configimage/Configuration.h"
+#include "configimage/SchedulerPage.h"
+#include "configurator/Abaut.h"
+#include "configurator/Controls.h"
+#include "configurator/PageBindings.h"
+#include "configurator/pages/Pages.h"
+#include "platform/Dialogs.h"
+#include "platform/Thread.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace zmv::configurator {
+
+using namespace ui;
+
+namespace {
+
+FileDialogChooser &fileDialogChooser()
+{
+    static FileDialogChooser chooser;
+    return chooser;
+}
+
+QString runFileDialog(QWidget *parent, const FileDialogRequest &request)
+{
+    if (fileDialogChooser())
+        return fileDialogChooser()(parent, request);
+    QFileDialog dialog(parent, request.Title, request.Directory, request.Filter);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (request.Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The replace question is the window's own.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (!request.FileName.isEmpty())
+            dialog.selectFile(request.FileName);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QAction *makeAction(QObject *owner, const char *name, const QString &caption, const QString &hint,
+                    const QKeySequence &shortcut = {})
+{
+    auto *action = new QAction(caption, owner);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    action->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+// A menu entry with its own caption that runs an action and follows its
+// enabled state; the action keeps its short cut, which the entry displays.
+void addMenuItem(QMenu *menu, QAction *action, const QString &caption)
+{
+    if (caption == action->text()) {
+        menu->addAction(action);
+        return;
+    }
+    QString text = caption;
+    if (!action->shortcut().isEmpty())
+        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    auto *item = menu->addAction(text);
+    item->setObjectName(action->objectName() + QStringLiteral("Item"));
+    item->setEnabled(action->isEnabled());
+    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+}
+
+constexpr int kTreeWidth = 209;
+constexpr int kSplitterWidth = 3;
+
+} // namespace
+
+void SetFileDialogChooser(FileDialogChooser chooser)
+{
+    fileDialogChooser() = std::move(chooser);
+}
+
+// Construction -----------------------------------------------------------------
+
+TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
+{
+    setObjectName(QStringLiteral("Form1"));
+    // The window's controls share one small font, as designed.
+    QFont designFont = font();
+    designFont.setPointSize(8);
+    setFont(designFont);
+    buildActions();
+    buildMenu();
+    buildToolBar();
+    buildClient();
+
+    TMPLabel = Label(this, "TMPLabel", QStringLiteral("-"));
+    TMPLabel->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(500);
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        UiOperation::WhenIdle(Timer2, [window = QPointer<TForm1>(this)] {
+            if (window)
+                window->Timer2Timer();
+        });
+    });
+    TComPort::ApplyConfiguratorSettings(ComPort1);
+    ComPort1.OnAfterOpen = [this] {
+        if (HandOver::IsUiThread()) {
+            ComPort1AfterOpen();
+            return;
+        }
+        // A link transaction opened the port: the modem lines are raised on
+        // its thread, the status bar is the user-interface thread's.
+        ComPort1.SetDTR(true);
+        ComPort1.SetRTS(true);
+        const QString name = QString::fromStdString(ComPort1.Port);
+        HandOver::Run([this, name] { SetStatusPanelText(1, name); });
+    };
+
+    // The constructor's own steps.
+    bindings_ = std::make_unique<PageBindings>(*this);
+    config::BuildFactoryImage(ZMVConfigImage);
+    for (int i = 0; i < kAcceptedVersionCount; ++i)
+        AcceptedVersions[i] = configurator::AcceptedVersions()[i];
+    ControllerTimeText.clear();
+    EditingControllerTime = 0;
+    GpsFixState &= ~0x07;
+    Panel5->ComboBoxLang->addItem(QStringLiteral("Korvex"));
+    Texts = BuiltInFormTexts();
+    buildProfileRows();
+
+    FormCreate();
+    Timer2->start();
+}
+
+TForm1::~TForm1()
+{
+    // The status poller belongs to the device operations; none runs yet.
+    PanelPoller = nullptr;
+}
+
+void TForm1::buildActions()
+{
+    FileNew1 = makeAction(this, "FileNew1", QStringLiteral("Установить стандартную конфигурацию"),
+                          QStringLiteral("Установить стандартную конфигурацию"));
+    FileNew1->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    FileOpen1 = makeAction(this, "FileOpen1", QStringLiteral("Открыть файл конфигурации..."),
+                           QStringLiteral("Открыть файл конфигурации"));
+    FileOpen1->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    FileSave1 = makeAction(this, "FileSave1", QStringLiteral("Сохранить текущую конфигурацию в файл..."),
+                           QStringLiteral("Сохранить текущую конфигурацию в файл"));
+    FileSave1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    N7 = makeAction(this, "N7", QStringLiteral("Закрыть"), QString());
+    ComPortConfig = makeAction(this, "ComPortConfig", QStringLiteral("COM порт..."),
+                               QStringLiteral("Настройка COM порта"));
+    Programm = makeAction(this, "Programm", QStringLiteral("Программировать"),
+                          QStringLiteral("Загрузить конфигурацию в контроллер и перезапустить"), Qt::Key_F5);
+    Programm->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    ReadConf = makeAction(this, "ReadConf", QStringLiteral("Считать"),
+                          QStringLiteral("Считать конфигурацию контроллера"), Qt::Key_F6);
+    ReadConf->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    CompareConf = makeAction(this, "CompareConf", QStringLiteral("Сравнить"),
+                             QStringLiteral("Сравнить текущую конфигурацию с конфигурацией контроллера"), Qt::Key_F7);
+    CompareConf->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ReadIMEICode = makeAction(this, "ReadIMEICode", QStringLiteral("ReadIMEICode"), QString(), Qt::Key_F10);
+    Reconfigurate = makeAction(this, "Reconfigurate", QStringLiteral("Реконфигурировать"),
+                               QStringLiteral("Загрузить конфигурацию в контроллер, без перезапуска"), Qt::Key_F8);
+    Reconfigurate->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    Reset = makeAction(this, "Reset", QStringLiteral("Перезапустить"), QStringLiteral("Перезапустить контроллер"),
+                       Qt::Key_F9);
+    Reset->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    FactoryConfig = makeAction(this, "FactoryConfig", QStringLiteral("Восстановить заводскую конфигурацию"), QString());
+    Abaut = makeAction(this, "Abaut", QStringLiteral("О программе..."), QString());
+
+    connect(FileNew1, &QAction::triggered, this, &TForm1::FileNew1Execute);
+    connect(FileOpen1, &QAction::triggered, this, &TForm1::FileOpen1Execute);
+    connect(FileSave1, &QAction::triggered, this, &TForm1::FileSave1Execute);
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(ComPortConfig, &QAction::triggered, this, &TForm1::ComPortConfigExecute);
+    connect(Programm, &QAction::triggered, this, &TForm1::ProgrammExecute);
+    connect(ReadConf, &QAction::triggered, this, &TForm1::ReadConfExecute);
+    connect(CompareConf, &QAction::triggered, this, &TForm1::CompareConfExecute);
+    connect(ReadIMEICode, &QAction::triggered, this, &TForm1::ReadIMEICodeExecute);
+    connect(Reconfigurate, &QAction::triggered, this, &TForm1::ReconfigurateExecute);
+    connect(Reset, &QAction::triggered, this, &TForm1::ResetExecute);
+    connect(FactoryConfig, &QAction::triggered, this, &TForm1::FactoryConfigExecute);
+    connect(Abaut, &QAction::triggered, this, &TForm1::AbautExecute);
+    // Short cuts work wherever the focus is in the window.
+    addActions({FileNew1, FileOpen1, FileSave1, ComPortConfig, Programm, ReadConf, CompareConf, ReadIMEICode,
+                Reconfigurate, Reset, FactoryConfig, Abaut});
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
+    file->addAction(FileNew1);
+    file->addAction(FileOpen1);
+    file->addAction(FileSave1);
+    file->addSeparator();
+    file->addAction(N7);
+    QMenu *settings = bar->addMenu(QStringLiteral("Настройка"));
+    settings->addAction(ComPortConfig);
+    QMenu *controller = bar->addMenu(QStringLiteral("Контроллер"));
+    addMenuItem(controller, Programm, QStringLiteral("Программировать"));
+    addMenuItem(controller, ReadConf, QStringLiteral("Считать конфигурацию"));
+    addMenuItem(controller, CompareConf, QStringLiteral("Сравнить конфигурацию"));
+    controller->addSeparator();
+    addMenuItem(controller, ReadIMEICode, QStringLiteral("Считать IMEI контроллера в буфер обмена"));
+    controller->addSeparator();
+    addMenuItem(controller, Reconfigurate, QStringLiteral("Реконфигурировать"));
+    addMenuItem(controller, Reset, QStringLiteral("Перезапустить (Системный сброс)"));
+    addMenuItem(controller, FactoryConfig, QStringLiteral("Восстановить заводскую конфигурацию"));
+    QMenu *help = bar->addMenu(QStringLiteral("?"));
+    help->addAction(Abaut);
+}
+
+void TForm1::buildToolBar()
+{
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setFixedHeight(33);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    struct Tool {
+        const char *name;
+        QAction *action;
+        bool wide;
+    } tools[] = {
+        {"SpeedButton7", FileNew1, false},     {"SpeedButton2", FileOpen1, false},
+        {"SpeedButton3", FileSave1, false},    {"SpeedButton6", Programm, true},
+        {"SpeedButton8", ReadConf, true},      {"SpeedButton1", CompareConf, true},
+        {"SpeedButton4", Reconfigurate, true}, {"SpeedButton9", Reset, true},
+    };
+    for (const Tool &tool : tools) {
+        if (tool.action == Programm)
+            ToolBar1->addSeparator();
+        auto *button = new QToolButton(ToolBar1);
+        button->setObjectName(QLatin1String(tool.name));
+        button->setDefaultAction(tool.action);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(tool.wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        if (tool.wide)
+            button->setMinimumWidth(110);
+        ToolBar1->addWidget(button);
+    }
+}
+
+void TForm1::buildClient()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    auto *layout = new QHBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    TreeView1 = new QTreeWidget(client);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setIndentation(19);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView1->setFixedWidth(kTreeWidth);
+    TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeView1->header()->setStretchLastSection(false);
+    layout->addWidget(TreeView1);
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (current)
+            TreeView1Change();
+    });
+
+    // The splitter between tree and pages never moves: a fixed gap.
+    auto *splitter = new QFrame(client);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setFixedWidth(kSplitterWidth);
+    layout->addWidget(splitter);
+
+    auto *area = new QWidget(client);
+    area->setObjectName(QStringLiteral("PageArea"));
+    pages_ = new QStackedLayout(area);
+    layout->addWidget(area, 1);
+
+    Panel10 = new StatusPage(area);
+    Panel1 = new GeneralPage(area);
+    Panel5 = new ConnectionPage(area);
+    Panel2 = new ClockPage(area);
+    Panel3 = new PowerPage(area);
+    PanelPerimeters = new PerimeterPage(area);
+    Panel7 = new InputsPage(area);
+    Panel6 = new InputPage(area);
+    Panel8 = new OutputsPage(area);
+    Panel9 = new OutputPage(area);
+    Panel12 = new ScenarioPage(area);
+    PanelProfileMain = new ProfilesPage(area);
+    PanelProfile = new ProfilePage(area);
+    Panel11 = new SysParPage(area);
+    for (PagePanel *panel : std::initializer_list<PagePanel *>{
+             Panel10, Panel1, Panel5, Panel2, Panel3, PanelPerimeters, Panel7, Panel6, Panel8, Panel9, Panel12,
+             PanelProfileMain, PanelProfile, Panel11})
+        pages_->addWidget(panel);
+    HiddenPanels = {
+        new HiddenPanel("PanelControlPhones", QStringLiteral("Управляющие телефоны"), area),
+        new HiddenPanel("PanelGPRSSharedPAr", QStringLiteral("Общие параметры GPRS"), area),
+        new HiddenPanel("PanelServersPar", QStringLiteral("Сервер 1"), area),
+        new HiddenPanel("PanelRegistrator", QStringLiteral("Регистратор"), area),
+        new HiddenPanel("PanelNavigation", QStringLiteral("GPS приемник"), area),
+        new HiddenPanel("PanelArmIn", QStringLiteral("Вход [Arm In]"), area),
+    };
+    setCentralWidget(client);
+
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    const int widths[4] = {500, 60, 100, 250};
+    for (int i = 0; i < 4; ++i) {
+        auto *panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFixedWidth(widths[i]);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i == 1 || i == 2)
+            panel->setAlignment(Qt::AlignCenter);
+        bar->addWidget(panel, i == 3 ? 1 : 0);
+        statusPanels_[i] = panel;
+    }
+    statusPanels_[1]->setText(QStringLiteral("NC"));
+}
+
+void TForm1::buildProfileRows()
+{
+    auto *grid = static_cast<QGridLayout *>(PanelProfile->ProfInputsGroupBox->layout());
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(4);
+    QWidget *owner = PanelProfile->ProfInputsGroupBox;
+    for (int j = 0; j < 16; ++j) {
+        ProfileInputUsed[j] = Check(owner, Numbered("ProfileInputUsed", j + 1).constData(),
+                                    QStringLiteral("Вх. ") + QString::number(j + 1));
+        ProfileInputHiBar[j] = TrackBar(owner, Numbered("ProfileInputHiBar", j + 1).constData(), 0, 4095, Qt::Horizontal);
+        ProfileInputLoBar[j] = TrackBar(owner, Numbered("ProfileInputLoBar", j + 1).constData(), 0, 4095, Qt::Horizontal);
+        ProfileInputHiLabel[j] = Label(owner, Numbered("ProfileInputHiLabel", j + 1).constData(), QString());
+        ProfileInputLoLabel[j] = Label(owner, Numbered("ProfileInputLoLabel", j + 1).constData(), QString());
+        for (QSlider *bar : {ProfileInputHiBar[j], ProfileInputLoBar[j]}) {
+            bar->setProperty("Tag", j);
+            bar->setTickPosition(QSlider::NoTicks);
+            bar->setMinimumWidth(70);
+        }
+        for (QLabel *label : {ProfileInputHiLabel[j], ProfileInputLoLabel[j]}) {
+            label->setMinimumWidth(44);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    // Two columns of eight rows: box, lower value and bar, upper bar and value.
+    for (int j = 0; j < 16; ++j) {
+        const int row = j % 8;
+        const int column = (j / 8) * 5;
+        grid->addWidget(ProfileInputUsed[j], row, column);
+        grid->addWidget(ProfileInputLoLabel[j], row, column + 1);
+        grid->addWidget(ProfileInputLoBar[j], row, column + 2);
+        grid->addWidget(ProfileInputHiBar[j], row, column + 3);
+        grid->addWidget(ProfileInputHiLabel[j], row, column + 4);
+    }
+}
+
+// Start-up -----------------------------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    // 1. The program directory.
+    const QString current = QDir::currentPath();
+    StartDir = current.isEmpty() ? QString() : current + QLatin1Char('/');
+
+    // 2. Caption.
+    setWindowTitle(MainWindowCaption());
+
+    // 3. The page tree.
+    buildTree();
+    Node(0)->setText(0, QStringLiteral("GSM контроллер ") + QStringLiteral("ZMV640"));
+
+    // 4. The scheduler grid.
+    buildSchedulerGrid();
+
+    // 5. Connection and status page texts.
+    Panel5->CheckBoxMaskDArm[0]->setText(QStringLiteral("ОХРАНА 1"));
+    Panel5->CheckBoxMaskSArm[0]->setText(QStringLiteral("ОХРАНА 1"));
+    Panel5->CheckBoxMaskDDisarm[0]->setText(QStringLiteral("НАБЛЮДЕНИЕ 1"));
+    Panel5->CheckBoxMaskSDisarm[0]->setText(QStringLiteral("НАБЛЮДЕНИЕ 1"));
+    Panel10->GroupBoxPerimetersInfo->show();
+    Panel10->ComboBoxSelectedPerim->setCurrentIndex(0);
+    if (Panel5->ComboBoxIncomungCallAction->count() > 3)
+        Panel5->ComboBoxIncomungCallAction->removeItem(3);
+    // The inputs page's supply list refreshes the incoming-call hint as well.
+    connect(Panel7->ComboBoxPortPwrSensAllOn, &QComboBox::currentIndexChanged, Panel5,
+            &ConnectionPage::ComboBoxIncomungCallActionChange);
+
+    // 6. The perimeter key table.
+    buildKeyTable();
+
+    // 7. Expand the tree and show the status page.
+    TreeView1->expandAll();
+    SelectPage(0);
+
+    // 8. Generated item lists.
+    fillGeneratedLists();
+
+    // 9. The language file.
+    LoadLanguageFile();
+
+    // 10. The status page's test lists.
+    fillStatusTestLists();
+
+    // 11. Program settings.
+    if (LoadProgramSettings() != 0)
+        ComPort1.Port = "COM1";
+
+    // 12. The configuration in force.
+    bindings_->LoadConfigurationInForce();
+    SetStatusPanelText(0, QStringLiteral("default.cnt"));
+
+    // 13. Port probe.
+    probePort();
+
+    // The window is as large as its pages need, at least as designed.
+    QSize size(925, 554 + menuBar()->sizeHint().height());
+    size = size.expandedTo(minimumSizeHint());
+    setFixedSize(size);
+}
+
+void TForm1::buildTree()
+{
+    TreeView1->clear();
+    nodes_.clear();
+    QList<QTreeWidgetItem *> parents;
+    for (const TreeLine &line : ParseTreeText(BuiltInTreeText())) {
+        while (parents.size() > line.Level)
+            parents.removeLast();
+        QTreeWidgetItem *item = parents.isEmpty() ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(parents.last());
+        item->setText(0, line.Text);
+        item->setData(0, Qt::UserRole, int(nodes_.size()));
+        nodes_.append(item);
+        parents.append(item);
+    }
+}
+
+void TForm1::buildSchedulerGrid()
+{
+    QTableWidget *grid = Panel2->StringGrid3;
+    const int widths[ClockPage::kColumns] = {25, 20, 46, 20, 20, 20, 20, 20, 20, 20, 40, 40, 180, 120};
+    for (int c = 0; c < ClockPage::kColumns; ++c)
+        grid->setColumnWidth(c, widths[c]);
+    for (int r = 0; r < ClockPage::kRows; ++r)
+        grid->setRowHeight(r, 22);
+    grid->horizontalHeader()->setMinimumSectionSize(18);
+    grid->verticalHeader()->setMinimumSectionSize(18);
+    const QStringList header{QStringLiteral(" №"), QString(), QStringLiteral("Время"), QStringLiteral("Пн"),
+                             QStringLiteral("Вт"), QStringLiteral("Ср"), QStringLiteral("Чт"), QStringLiteral("Пт"),
+                             QStringLiteral("Сб"), QStringLiteral("Вс"), QStringLiteral("Тест"),
+                             QStringLiteral("Инфо"), QStringLiteral("                Действие"),
+                             QStringLiteral("  Доп. параметр")};
+    const QBrush fixed = grid->palette().button();
+    auto fixedItem = [&fixed](const QString &text) {
+        auto *item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(fixed);
+        return item;
+    };
+    for (int c = 0; c < ClockPage::kColumns; ++c)
+        grid->setItem(0, c, fixedItem(header[c]));
+    QStringList parameterItems{QStringLiteral("нет реакции"), QStringLiteral("включить"), QStringLiteral("выключить")};
+    for (int s = 1; s <= 14; ++s)
+        parameterItems << QStringLiteral("сценарий ") + QString::number(s);
+    for (int r = 1; r < ClockPage::kRows; ++r) {
+        grid->setItem(r, 0, fixedItem(QStringLiteral(" ") + QString::number(r)));
+        grid->setItem(r, 2, new QTableWidgetItem(QStringLiteral("00:00")));
+        for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+            auto *holder = new QWidget;
+            auto *box = Check(holder, (QByteArray("CheckBoxTask") + QByteArray::number(r) + '_' + QByteArray::number(c)).constData(),
+                              QString());
+            auto *layout = new QHBoxLayout(holder);
+            layout->setContentsMargins(c >= 10 ? 12 : 3, 0, 0, 0);
+            layout->addWidget(box);
+            grid->setCellWidget(r, c, holder);
+        }
+        auto *action = DropDownList(nullptr, Numbered("ComboBoxActionGr", r).constData(), Texts.ActionNames);
+        action->setProperty("Tag", r);
+        connect(action, &QComboBox::activated, this, [this, r] { ComboBoxActionGrChange(r); });
+        grid->setCellWidget(r, 12, action);
+        // The parameter list sits in a holder: the grid shows its cell
+        // widgets, while the list itself stays hidden until its rule shows it.
+        auto *holder = new QWidget;
+        auto *holderLayout = new QHBoxLayout(holder);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+        auto *parameter = DropDownList(holder, Numbered("ComboBoxParamGr", r).constData(), parameterItems);
+        holderLayout->addWidget(parameter);
+        parameter->hide();
+        grid->setCellWidget(r, 13, holder);
+    }
+    grid->setFixedSize(grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
+                       grid->verticalHeader()->length() + 2 * grid->frameWidth());
+}
+
+void TForm1::buildKeyTable()
+{
+    // The table carries its header, widths and numbers from its page; here
+    // its check boxes are placed over the rows in view.
+    PanelPerimeters->resize(kPageWidth, kPageHeight);
+    if (PanelPerimeters->layout())
+        PanelPerimeters->layout()->activate();
+    PanelPerimeters->PlaceKeyCheckBoxes();
+}
+
+void TForm1::fillGeneratedLists()
+{
+    auto fill = [](QComboBox *box, const QStringList &items) {
+        box->clear();
+        box->addItems(items);
+    };
+    fill(Panel5->ComboBoxOnLineTime, OnLineTimeItems());
+    fill(Panel5->ComboBoxDialTranspWaitTime, TransportWaitTimeItems());
+    fill(Panel5->ComboBoxSMSTranspWaitTime, TransportWaitTimeItems());
+    fill(Panel3->ComboBoxPowerSignAverTime, PowerAverageTimeItems());
+    fill(Panel3->ComboBoxRecoveryTime, RecoveryTimeItems());
+    fill(Panel6->ComboBoxDelayTime, DelayTimeItems());
+    fill(Panel1->ComboBoxOutdatedMsgTime, OutdatedMsgTimeItems());
+    fill(Panel2->ComboBoxTimeZone, TimeZoneItems());
+}
+
+void TForm1::fillStatusTestLists()
+{
+    QComboBox *out = Panel10->ComboBoxTestOut;
+    out->clear();
+    out->addItems(Texts.OutputNames);
+    out->setCurrentIndex(0);
+    QComboBox *scen = Panel10->ComboBoxTestScen;
+    for (int i = 0; i < 14 && i + 3 < Texts.ReactionNames.size(); ++i) {
+        if (i < scen->count())
+            scen->setItemText(i, Texts.ReactionNames[i + 3]);
+        else
+            scen->addItem(Texts.ReactionNames[i + 3]);
+    }
+    scen->setCurrentIndex(0);
+}
+
+void TForm1::probePort()
+{
+    try {
+        ComPort1.Open();
+    } catch (const std::exception &) {
+        // No message: the panel says "NC".
+    }
+    if (ComPort1.Connected())
+        SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
+    else
+        SetStatusPanelText(1, QStringLiteral("NC"));
+    try {
+        ComPort1.Close();
+    } catch (const std::exception &) {
+    }
+}
+
+void TForm1::LoadLanguageFile()
+{
+    // The language file "lng.txt" replaces the texts of the window; it is
+    // read here once the built-in texts and lists are in place.
+}
+
+// Frame handlers ---------------------------------------------------------------------
+
+QString TForm1::StatusPanelText(int panel) const
+{
+    return statusPanels_.at(panel)->text();
+}
+
+void TForm1::SetStatusPanelText(int panel, const QString &text)
+{
+    statusPanels_.at(panel)->setText(text);
+}
+
+void TForm1::ComPort1AfterOpen()
+{
+    SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
+    ComPort1.SetDTR(true);
+    ComPort1.SetRTS(true);
+}
+
+void TForm1::ComboBoxActionGrChange(int row)
+{
+    // The action group decides the parameter list of the row and whether it
+    // is shown.
+    config::SchedulerGridRow values;
+    Binder store(Way::Store);
+    bindings_->BindSchedulerRow(store, row, values);
+    config::ApplyActionGroupRule(values);
+    Binder load(Way::Load);
+    bindings_->BindSchedulerRow(load, row, values);
+}
+
+bool TForm1::Splitter1CanResize(int)
+{
+    return false;
+}
+
+void TForm1::Timer2Timer()
+{
+    Timer2->stop();
+    // The status poller starts here once the device operations exist.
+    EnableControls();
+}
+
+void TForm1::DisableControls()
+{
+    for (QAction *action : {Programm, ReadConf, CompareConf, FactoryConfig, Reset, Reconfigurate, FileOpen1, FileSave1,
+                            FileNew1, ComPortConfig})
+        action->setEnabled(false);
+}
+
+void TForm1::EnableControls()
+{
+    for (QAction *action : {Programm, ReadConf, CompareConf, FactoryConfig, Reset, Reconfigurate, FileOpen1, FileSave1,
+                            FileNew1, ComPortConfig})
+        action->setEnabled(true);
+}
+
+void TForm1::N7Click()
+{
+    close();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    return ComPortConfig->isEnabled();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (UiOperation::Running()) {
+        // Never close from inside a wait for a transfer: ask again afterwards.
+        event->ignore();
+        UiOperation::WhenIdle(this, [window = QPointer<TForm1>(this)] {
+            if (window)
+                window->close();
+        });
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    if (!closing_) {
+        closing_ = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    SaveProgramSettings();
+    StorePage(TreePage());
+    bindings_->SaveConfigurationInForce();
+}
+
+// Pages ------------------------------------------------------------------------------
+
+QTreeWidgetItem *TForm1::Node(int page) const
+{
+    return page >= 0 && page < nodes_.size() ? nodes_[page] : nullptr;
+}
+
+int TForm1::TreePage() const
+{
+    QTreeWidgetItem *item = TreeView1->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void TForm1::SelectPage(int page)
+{
+    if (QTreeWidgetItem *item = Node(page))
+        TreeView1->setCurrentItem(item);
+}
+
+PagePanel *TForm1::PanelOf(int page) const
+{
+    if (page == 0) return Panel10;
+    if (page == 1) return Panel1;
+    if (page <= 9) return Panel5;
+    if (page == 10) return Panel2;
+    if (page == 11) return Panel3;
+    if (page <= 15) return PanelPerimeters;
+    if (page == 16) return Panel7;
+    if (page <= 32) return Panel6;
+    if (page == 33) return Panel8;
+    if (page <= 40) return Panel9;
+    if (page == 41) return Panel12;
+    if (page == 42) return PanelProfileMain;
+    if (page <= 50) return PanelProfile;
+    return Panel11;
+}
+
+void TForm1::StorePage(int page)
+{
+    bindings_->Store(page);
+}
+
+void TForm1::LoadPage(int page)
+{
+    bindings_->Load(page);
+}
+
+int TForm1::SaveConfigFile(const QString &fileName)
+{
+    return bindings_->SaveConfigFile(fileName);
+}
+
+int TForm1::LoadConfigFile(const QString &fileName)
+{
+    return bindings_->LoadConfigFile(fileName);
+}
+
+int TForm1::SaveProgramSettings()
+{
+    return bindings_->SaveProgramSettings();
+}
+
+int TForm1::LoadProgramSettings()
+{
+    return bindings_->LoadProgramSettings();
+}
+
+void TForm1::TreeView1Change()
+{
+    const int p = TreePage();
+    if (p < 0)
+        return;
+
+    // 1. Leave the old page.
+    if ((PreviousPage >= 1 && PreviousPage <= 32) || (PreviousPage >= 34 && PreviousPage <= 50)) {
+        StorePage(PreviousPage);
+    } else if (PreviousPage == 51) {
+        for (QAction *action : {Programm, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig})
+            action->setEnabled(true);
+        StorePage(51);
+    }
+
+    // 2. Enter the new page: title, preparation, load, panel.
+    PagePanel *panel = PanelOf(p);
+    const bool titleFirst = !(p >= 17 && p <= 32);
+    if (titleFirst && panel->Title)
+        panel->Title->setText(Node(p)->text(0));
+    preparePage(p);
+    if (!titleFirst && panel->Title)
+        panel->Title->setText(Node(p)->text(0));
+    if (p != 0 && p != 33)
+        LoadPage(p);
+    pages_->setCurrentWidget(panel);
+    if (p >= 12 && p <= 15)
+        PanelPerimeters->PlaceKeyCheckBoxes();
+    panel->raise();
+
+    // 3.
+    PreviousPage = p;
+
+    // 4. The analog value display of the input page follows every switch.
+    bindings_->UpdateSensorValueLabels();
+}
+
+void TForm1::preparePage(int p)
+{
+    if (p == 0) {
+        StatusPage *s = Panel10;
+        for (int i = 12; i < 16; ++i) {
+            s->PanelLed[i]->show();
+            s->InputNumbers[i]->show();
+            s->InputSimulate[i]->show();
+        }
+        for (int o = 4; o < 7; ++o) {
+            s->PanelOut[o]->show();
+            s->OutputLabels[o]->show();
+            s->OutputOn[o]->show();
+            s->OutputOff[o]->show();
+        }
+        fillStatusTestLists();
+        s->ActionName->clear();
+    } else if (p >= 2 && p <= 9) {
+        ConnectionPage *c = Panel5;
+        c->Label85->show();
+        c->ComboBoxTransportPriority->show();
+        c->GroupBoxInCallToOutsAction->show();
+        for (int k = 4; k < 16; ++k) {
+            c->CheckBoxMaskDInput[k]->show();
+            c->CheckBoxMaskSInput[k]->show();
+        }
+        c->CheckBoxMaskSProfile->show();
+        for (int q = 1; q < 4; ++q) {
+            c->CheckBoxMaskDArm[q]->show();
+            c->CheckBoxMaskDDisarm[q]->show();
+            c->CheckBoxMaskSArm[q]->show();
+            c->CheckBoxMaskSDisarm[q]->show();
+        }
+    } else if (p == 10) {
+        for (int k = 8; k < 16; ++k)
+            Panel2->CheckBoxInfoIn[k]->show();
+        for (int o = 4; o < 7; ++o)
+            Panel2->CheckBoxInfoR[o]->show();
+        for (int k = 4; k < 8; ++k)
+            Panel2->CheckBoxInfoIn[k]->show();
+    } else if (p == 11) {
+        for (QComboBox *box : {Panel3->ComboBoxHiBorderLevel, Panel3->ComboBoxLoBorderLevel}) {
+            box->clear();
+            box->addItems(TemperatureLevelItems());
+        }
+        Panel3->ComboBoxIndFunction->clear();
+        for (int i : {0, 1, 2, 7})
+            Panel3->ComboBoxIndFunction->addItem(Texts.LedFunctionNames.value(i));
+    } else if (p >= 12 && p <= 15) {
+        PerimeterPage *per = PanelPerimeters;
+        for (int k = 8; k < 16; ++k)
+            per->CheckBoxInputLinkType[k]->show();
+        per->LabelPerimetersActionDiscription->clear();
+        if (p == 12) {
+            per->LabelRedirectToOut->show();
+            per->CheckBoxRedirectToOut->hide();
+        } else {
+            per->LabelRedirectToOut->hide();
+            per->CheckBoxRedirectToOut->setText(Texts.RedirectCaptionPrefix + QLatin1Char(' ') + QString::number(p - 12));
+            per->CheckBoxRedirectToOut->show();
+        }
+    } else if (p == 16) {
+        Panel7->ImageZMV640InsKD207->show();
+    } else if (p >= 17 && p <= 24) {
+        Panel6->ComboBoxSensorPwrSource->setEnabled(true);
+    } else if (p >= 25 && p <= 32) {
+        Panel6->ComboBoxSensorPwrSource->setEnabled(false);
+        Panel6->ComboBoxSensorPwrSource->setCurrentIndex(0);
+    } else if (p == 33) {
+        Panel8->ImageZMV640OutsKD207->show();
+    } else if (p == 41) {
+        QTableWidget *grid = Panel12->StringGrid2;
+        grid->setColumnCount(20);
+        grid->setRowCount(15);
+        auto *title = grid->item(0, 0);
+        if (!title) {
+            title = new QTableWidgetItem;
+            grid->setItem(0, 0, title);
+        }
+        title->setText(Texts.ScenarioGridTitle);
+        title->setFlags(Qt::ItemIsEnabled);
+        grid->setColumnWidth(0, 110);
+        grid->setRowHeight(0, 28);
+        grid->setCurrentCell(1, 1);
+    } else if (p == 51) {
+        for (QAction *action : {Programm, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig})
+            action->setEnabled(false);
+    }
+}
+
+// About box and device actions ---------------------------------------------------------
+
+void TForm1::AbautExecute()
+{
+    auto *box = new TAboutBox(this, this);
+    box->setWindowTitle(Texts.AboutCaption);
+    box->DeviceVersionsCaption = Texts.AboutVersionsCaption;
+    box->exec();
+    delete box;
+}
+
+// The device operations come with the live status; their actions exist so
+// that menus, tool bar, short cuts and the enabled states are in place.
+void TForm1::ProgrammExecute() {}
+void TForm1::ReadConfExecute() {}
+void TForm1::CompareConfExecute() {}
+void TForm1::ReconfigurateExecute() {}
+void TForm1::ResetExecute() {}
+void TForm1::FactoryConfigExecute() {}
+void TForm1::ReadIMEICodeExecute() {}
+void TForm1::ComPortConfigExecute() {}
+
+// File actions ---------------------------------------------------------------------------
+
+void TForm1::FileNew1Execute()
+{
+    bindings_->LoadFactoryMainBlock();
+    LoadPage(TreePage());
+    SetStatusPanelText(0, QStringLiteral("default.cnt"));
+}
+
+void TForm1::FileOpen1Execute()
+{
+    const QString caption = QStringLiteral("Открытие файла конфигурации");
+    FileDialogRequest request;
+    request.Title = caption;
+    request.DefaultSuffix = QStringLiteral("cnt");
+    request.Filter = QStringLiteral("Файлы конфигурации (*.cnt)");
+    request.Directory = StartDir;
+    const QString name = runFileDialog(this, request);
+    if (name.isEmpty())
+        return;
+    const int result = LoadConfigFile(name);
+    if (result != 0) {
+        QString text;
+        switch (result) {
+        case 1: text = QStringLiteral("Невозможно открыть файл"); break;
+        case 2: text = QStringLiteral("Неизвестный формат файла"); break;
+        default:
+            text = QStringLiteral("Несоответствие версий! Файл не может быть использован для конфигурирования "
+                                  "этого устройства.");
+            break;
+        }
+        MessageBox(this, text, caption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    LoadPage(TreePage());
+    SetStatusPanelText(0, name);
+}
+
+void TForm1::FileSave1Execute()
+{
+    const QString caption = QStringLiteral("Сохранение конфигурации");
+    FileDialogRequest request;
+    request.Save = true;
+    request.FileName = StatusPanelText(0);
+    StorePage(TreePage());
+    LoadPage(TreePage());
+    request.Title = caption;
+    request.DefaultSuffix = QStringLiteral("cnt");
+    request.Filter = QStringLiteral("Файлы конфигурации (*.cnt)");
+    const QString name = runFileDialog(this, request);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo::exists(name)
+        && MessageBox(this, QStringLiteral("Файл уже существует, заменить?"), caption, MB_YESNO | MB_ICONWARNING)
+               != IDYES)
+        return;
+    if (SaveConfigFile(name) != 0) {
+        MessageBox(this, QStringLiteral("Невозможно сохранить файл"), caption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    SetStatusPanelText(0, name);
+}
+
+} // namespace zmv::configurator

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "configimage/ZMVConfigImage.h"
+#include "configurator/Texts.h"
+#include "platform/ComPort.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QSlider;
+class QStackedLayout;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zmv::configurator {
+
+class ClockPage;
+class ConnectionPage;
+class GeneralPage;
+class HiddenPanel;
+class InputPage;
+class InputsPage;
+class OutputPage;
+class OutputsPage;
+class PagePanel;
+class PerimeterPage;
+class PowerPage;
+class ProfilePage;
+class ProfilesPage;
+class ScenarioPage;
+class StatusPage;
+class SysParPage;
+class PageBindings;
+
+// What the window asks its user through the system's file dialogs. Tests
+// replace it to answer without a dialog.
+struct FileDialogRequest {
+    bool Save = false;
+    QString Title;
+    QString DefaultSuffix;
+    QString Filter;
+    QString Directory;   // initial folder, may be empty
+    QString FileName;    // proposed name (save only)
+};
+// Returns the chosen file name, or an empty text when the user cancelled.
+using FileDialogChooser = std::function<QString(QWidget *parent, const FileDialogRequest &request)>;
+void SetFileDialogChooser(FileDialogChooser chooser); // empty: the system's dialogs
+
+// The main window of the configuration program: its frame (menu, tool bar,
+// page tree, status bar), its texts, the page panels, the configuration image
+// and the file actions.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Constructs the window and runs its start-up (FormCreate).
+    explicit TForm1(QWidget *owner = nullptr);
+    ~TForm1() override;
+
+    // --- Frame ---------------------------------------------------------------
+    QAction *FileNew1, *FileOpen1, *FileSave1, *N7;
+    QAction *ComPortConfig, *Programm, *ReadConf, *CompareConf, *ReadIMEICode, *Reconfigurate, *Reset,
+        *FactoryConfig, *Abaut;
+    QToolBar *ToolBar1;
+    QTreeWidget *TreeView1;
+    QLabel *TMPLabel;
+    QTimer *Timer1, *Timer2;
+    TComPort ComPort1;
+
+    QString StatusPanelText(int panel) const;
+    void SetStatusPanelText(int panel, const QString &text);
+
+    // --- Configuration, texts and state ------------------------------------------
+    config::ZMVConfigImage ZMVConfigImage;
+    FormTexts Texts;
+    std::array<QString, kAcceptedVersionCount> AcceptedVersions;
+    QString StartDir;
+    int PreviousPage = -1;
+    std::uint8_t EditingControllerTime = 0;
+    QString ControllerTimeText;
+    float GpsLatitude = 0, GpsLongitude = 0;
+    std::uint8_t GpsFixState = 0;
+    void *PanelPoller = nullptr; // the running status poller, none yet
+
+    std::array<QCheckBox *, 16> ProfileInputUsed{};
+    std::array<QSlider *, 16> ProfileInputHiBar{}, ProfileInputLoBar{};
+    std::array<QLabel *, 16> ProfileInputHiLabel{}, ProfileInputLoLabel{};
+
+    // --- Pages ----------------------------------------------------------------
+    StatusPage *Panel10;
+    GeneralPage *Panel1;
+    ConnectionPage *Panel5;
+    ClockPage *Panel2;
+    PowerPage *Panel3;
+    PerimeterPage *PanelPerimeters;
+    InputsPage *Panel7;
+    InputPage *Panel6;
+    OutputsPage *Panel8;
+    OutputPage *Panel9;
+    ScenarioPage *Panel12;
+    ProfilesPage *PanelProfileMain;
+    ProfilePage *PanelProfile;
+    SysParPage *Panel11;
+    std::array<HiddenPanel *, 6> HiddenPanels{};
+
+    // The panel of a page (0..51).
+    PagePanel *PanelOf(int page) const;
+    // The absolute index of the selected node (0..51), -1 before start-up.
+    int TreePage() const;
+    // Selects the node of a page; the page switch runs.
+    void SelectPage(int page);
+    QTreeWidgetItem *Node(int page) const;
+
+    // --- Handlers ---------------------------------------------------------------
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void N7Click();
+    void TreeView1Change();
+    bool Splitter1CanResize(int newSize);
+    void StorePage(int page);
+    void LoadPage(int page);
+    void ComPort1AfterOpen();
+    // The user chose another action in a task row (1..8) of the scheduler.
+    void ComboBoxActionGrChange(int row);
+    void Timer2Timer();
+    void DisableControls();
+    void EnableControls();
+    void LoadLanguageFile();
+    int SaveConfigFile(const QString &fileName);
+    int LoadConfigFile(const QString &fileName);
+    int SaveProgramSettings();
+    int LoadProgramSettings();
+    PageBindings &Bindings() { return *bindings_; }
+
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void AbautExecute();
+    void ProgrammExecute();
+    void ReadConfExecute();
+    void CompareConfExecute();
+    void ReconfigurateExecute();
+    void ResetExecute();
+    void FactoryConfigExecute();
+    void ReadIMEICodeExecute();
+    void ComPortConfigExecute();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildActions();
+    void buildMenu();
+    void buildToolBar();
+    void buildClient();
+    void buildProfileRows();
+    void buildTree();
+    void buildSchedulerGrid();
+    void buildKeyTable();
+    void fillGeneratedLists();
+    void fillStatusTestLists();
+    void preparePage(int page);
+    void probePort();
+
+    QStackedLayout *pages_ = nullptr;
+    std::array<QLabel *, 4> statusPanels_{};
+    QList<QTreeWidgetItem *> nodes_;
+    std::unique_ptr<PageBindings> bindings_;
+    bool closing_ = false;
+};
+
+} // namespace zmv::configurator

@@ -1,0 +1,292 @@
+#include "configurator/Controls.h"
+#include "configurator/Texts.h"
+#include "configurator/pages/Pages.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace zmv::configurator {
+
+using namespace ui;
+
+// Page 10 --------------------------------------------------------------------
+
+ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
+{
+    Title = TitleLabel(this, "Label5");
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(Title);
+
+    auto *top = new QHBoxLayout;
+    page->addLayout(top);
+    GroupBoxClock = Group(this, "GroupBoxClock", QStringLiteral(" Часы "));
+    auto *clock = new QGridLayout(GroupBoxClock);
+    ComboBoxTimeZone = DropDownList(GroupBoxClock, "ComboBoxTimeZone");
+    ComboBoxTimeZone->setMinimumContentsLength(14);
+    CheckBoxDSTEnable = Check(GroupBoxClock, "CheckBoxDSTEnable",
+                              QStringLiteral("Автоматический переход на летнее время и обратно"));
+    MaskEditContrCurTime = MaskEdit(GroupBoxClock, "MaskEditContrCurTime", QStringLiteral("!99.99.99 99:99:99;1;-"));
+    MaskEditPCCurTime = MaskEdit(GroupBoxClock, "MaskEditPCCurTime", QStringLiteral("!99.99.99 99:99:99;1;-"));
+    MaskEditPCCurTime->setReadOnly(true);
+    for (QLineEdit *edit : {MaskEditContrCurTime, MaskEditPCCurTime})
+        edit->setStyleSheet(QStringLiteral("color: blue"));
+    auto *button3 = Button(GroupBoxClock, "Button3", QStringLiteral("Синхро."));
+    ButtonSetClock = Button(GroupBoxClock, "Button2", QStringLiteral("Установить"));
+    clock->setVerticalSpacing(3);
+    clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("Часовой пояс")), 0, 0, 1, 3);
+    clock->addWidget(ComboBoxTimeZone, 1, 0, 1, 3);
+    clock->addWidget(CheckBoxDSTEnable, 2, 0, 1, 3);
+    clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("По часам контроллера")), 3, 0);
+    clock->addWidget(MaskEditContrCurTime, 3, 1);
+    clock->addWidget(ButtonSetClock, 3, 2);
+    clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("По часам компьютера")), 4, 0);
+    clock->addWidget(MaskEditPCCurTime, 4, 1);
+    clock->addWidget(button3, 4, 2);
+    top->addWidget(GroupBoxClock);
+
+    GroupBoxInfoMsgContent = Group(this, "GroupBoxInfoMsgContent", QStringLiteral(" Содержание инфо. сообщения "));
+    auto *info = new QGridLayout(GroupBoxInfoMsgContent);
+    info->setVerticalSpacing(0);
+    for (int k = 0; k < 16; ++k) {
+        CheckBoxInfoIn[k] = Check(GroupBoxInfoMsgContent, Numbered("CheckBoxInfoIn", k + 1).constData(),
+                                  QStringLiteral("Вх. ") + QString::number(k + 1));
+        info->addWidget(CheckBoxInfoIn[k], k % 4, k / 4);
+        if (k >= 4)
+            CheckBoxInfoIn[k]->hide(); // inputs 5-16 come with the page
+    }
+    const QStringList outputs{QStringLiteral("Р1"), QStringLiteral("Р2"), QStringLiteral("Вых.1"),
+                              QStringLiteral("Вых.2"), QStringLiteral("Вых.3"), QStringLiteral("Вых.4"),
+                              QStringLiteral("Вых.5")};
+    for (int o = 0; o < 7; ++o) {
+        CheckBoxInfoR[o] = Check(GroupBoxInfoMsgContent, Numbered("CheckBoxInfoR", o + 1).constData(), outputs[o]);
+        info->addWidget(CheckBoxInfoR[o], o % 4, 4 + o / 4);
+        if (o >= 4)
+            CheckBoxInfoR[o]->hide(); // outputs 3-5 come with the page
+    }
+    top->addWidget(GroupBoxInfoMsgContent, 1);
+
+    GroupBox3 = Group(this, "GroupBox3", QStringLiteral(" Планировщик задач "));
+    auto *scheduler = new QVBoxLayout(GroupBox3);
+    StringGrid3 = Make<QTableWidget>(GroupBox3, "StringGrid3", kRows, kColumns);
+    StringGrid3->horizontalHeader()->hide();
+    StringGrid3->verticalHeader()->hide();
+    StringGrid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    scheduler->addWidget(StringGrid3);
+    page->addWidget(GroupBox3);
+    page->addStretch();
+}
+
+QCheckBox *ClockPage::CellCheck(int column, int row) const
+{
+    QWidget *cell = StringGrid3->cellWidget(row, column);
+    return cell ? cell->findChild<QCheckBox *>() : nullptr;
+}
+
+QComboBox *ClockPage::CellCombo(int column, int row) const
+{
+    QWidget *cell = StringGrid3->cellWidget(row, column);
+    if (auto *box = qobject_cast<QComboBox *>(cell))
+        return box;
+    return cell ? cell->findChild<QComboBox *>() : nullptr;
+}
+
+// Page 11 --------------------------------------------------------------------
+
+namespace {
+
+// An output list and a reaction list side by side under a caption.
+QWidget *outputAction(QWidget *parent, const QString &caption, QComboBox *&out, const char *outName,
+                      QComboBox *&scn, const char *scnName)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setVerticalSpacing(1);
+    layout->addWidget(Label(box, nullptr, caption), 0, 0, 1, 2);
+    out = DropDownList(box, outName, OutputItems());
+    scn = DropDownList(box, scnName, ReactionItems());
+    layout->addWidget(out, 1, 0);
+    layout->addWidget(scn, 1, 1);
+    return box;
+}
+
+QLabel *valueLabel(QWidget *parent, const char *name)
+{
+    auto *label = Label(parent, name, QString());
+    label->setMinimumWidth(50);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
+{
+    Title = TitleLabel(this, "Label23");
+    auto *page = new QGridLayout(this);
+    page->setVerticalSpacing(4);
+    page->addWidget(Title, 0, 0, 1, 2);
+
+    // Mains power.
+    GroupBoxMains = Group(this, "GroupBoxMains", QStringLiteral(" Основное питание "));
+    auto *mains = new QGridLayout(GroupBoxMains);
+    mains->setVerticalSpacing(2);
+    ComboBoxPowerSignAverTime = DropDownList(GroupBoxMains, "ComboBoxPowerSignAverTime");
+    ComboBoxRecoveryTime = DropDownList(GroupBoxMains, "ComboBoxRecoveryTime");
+    CheckBoxExtPowerFault = Check(GroupBoxMains, "CheckBoxExtPowerFault",
+                                  QStringLiteral("Формировать сообщение при отключении"));
+    CheckBoxExtPowerRec = Check(GroupBoxMains, "CheckBoxExtPowerRec",
+                                QStringLiteral("Формировать сообщение при восстановлении"));
+    CheckBoxAsFaultSendGPSPos = Check(GroupBoxMains, "CheckBoxAsFaultSendGPSPos",
+                                      QStringLiteral("Отправить GPS информацию"));
+    CheckBoxAsFaultSendGPSPos->hide();
+    mains->addWidget(Label(GroupBoxMains, nullptr, QStringLiteral("Усреднение")), 0, 0);
+    mains->addWidget(ComboBoxPowerSignAverTime, 0, 1);
+    mains->addWidget(Label(GroupBoxMains, nullptr, QStringLiteral("Не чаще")), 1, 0);
+    mains->addWidget(ComboBoxRecoveryTime, 1, 1);
+    mains->addWidget(CheckBoxExtPowerFault, 2, 0, 1, 2);
+    mains->addWidget(CheckBoxExtPowerRec, 3, 0, 1, 2);
+    mains->addWidget(outputAction(GroupBoxMains, QStringLiteral("При падении питания"), ComboBoxFltBrdArriveOut,
+                                  "ComboBoxFltBrdArriveOut", ComboBoxFltBrdArriveScn, "ComboBoxFltBrdArriveScn"),
+                     4, 0, 1, 2);
+    mains->addWidget(outputAction(GroupBoxMains, QStringLiteral("При восстановлении питания"),
+                                  ComboBoxFltBrdRecoveryOut, "ComboBoxFltBrdRecoveryOut",
+                                  ComboBoxFltBrdRecoveryScn, "ComboBoxFltBrdRecoveryScn"),
+                     5, 0, 1, 2);
+    auto *current = Group(GroupBoxMains, "GroupBoxMainsValue", QStringLiteral(" Текущее значение "));
+    auto *cur = new QHBoxLayout(current);
+    LabelMainPower = valueLabel(current, "LabelMainPower");
+    ProgressBarMainPower = Make<QProgressBar>(current, "ProgressBarMainPower");
+    ProgressBarMainPower->setRange(0, 165);
+    ProgressBarMainPower->setValue(0);
+    ProgressBarMainPower->setTextVisible(false);
+    cur->addWidget(ProgressBarMainPower, 1);
+    cur->addWidget(LabelMainPower);
+    mains->addWidget(current, 6, 0, 1, 2);
+    page->addWidget(GroupBoxMains, 1, 0);
+
+    // Battery.
+    GroupBoxBattery = Group(this, "GroupBoxBattery", QStringLiteral(" Батарея "));
+    auto *battery = new QGridLayout(GroupBoxBattery);
+    battery->setVerticalSpacing(2);
+    TrackBarDischargeWarn = TrackBar(GroupBoxBattery, "TrackBarDischargeWarn", 0, 100, Qt::Vertical);
+    TrackBarDischargeWarn->setToolTip(QStringLiteral("Первая граница разряда"));
+    TrackBarDischargeAlarm = TrackBar(GroupBoxBattery, "TrackBarDischargeAlarm", 0, 100, Qt::Vertical);
+    TrackBarDischargeAlarm->setToolTip(QStringLiteral("Вторая граница разряда"));
+    for (QSlider *bar : {TrackBarDischargeWarn, TrackBarDischargeAlarm}) {
+        bar->setInvertedAppearance(true); // 0 at the top
+        bar->setMinimumHeight(70);
+    }
+    LabelDischargeWarn = valueLabel(GroupBoxBattery, "LabelDischargeWarn");
+    LabelDischargeAlarm = valueLabel(GroupBoxBattery, "LabelDischargeAlarm");
+    Label17 = valueLabel(GroupBoxBattery, "Label17");
+    ProgressBarBatCharge = Make<QProgressBar>(GroupBoxBattery, "ProgressBarBatCharge");
+    ProgressBarBatCharge->setOrientation(Qt::Vertical);
+    ProgressBarBatCharge->setRange(0, 100);
+    ProgressBarBatCharge->setValue(0);
+    ProgressBarBatCharge->setTextVisible(false);
+    ProgressBarBatCharge->setMinimumHeight(70);
+    battery->addWidget(TrackBarDischargeWarn, 0, 0, Qt::AlignHCenter);
+    battery->addWidget(TrackBarDischargeAlarm, 0, 1, Qt::AlignHCenter);
+    battery->addWidget(ProgressBarBatCharge, 0, 2, Qt::AlignHCenter);
+    battery->addWidget(LabelDischargeWarn, 1, 0);
+    battery->addWidget(LabelDischargeAlarm, 1, 1);
+    battery->addWidget(Label17, 1, 2);
+    LabelBatMsg = Label(GroupBoxBattery, "LabelBatMsg", QString());
+    LabelBatMsg->setWordWrap(true);
+    LabelBatMsg->setStyleSheet(QStringLiteral("color: navy; font-weight: bold"));
+    battery->addWidget(LabelBatMsg, 0, 3, 2, 1);
+    CheckBoxBatteryDischargeWarnEventEn = Check(GroupBoxBattery, "CheckBoxBatteryDischargeWarnEventEn",
+        QStringLiteral("Формировать сообщение при разряде до первой границы"));
+    CheckBoxBatteryDischargeAlarmEventEn = Check(GroupBoxBattery, "CheckBoxBatteryDischargeAlarmEventEn",
+        QStringLiteral("Формировать сообщение при разряде до второй границы"));
+    CheckBoxAsDischargeSendGPSPos = Check(GroupBoxBattery, "CheckBoxAsDischargeSendGPSPos",
+                                          QStringLiteral("Отправить GPS информацию"));
+    CheckBoxAsDischargeSendGPSPos->hide();
+    battery->addWidget(CheckBoxBatteryDischargeWarnEventEn, 2, 0, 1, 4);
+    battery->addWidget(CheckBoxBatteryDischargeAlarmEventEn, 3, 0, 1, 4);
+    battery->addWidget(outputAction(GroupBoxBattery, QStringLiteral("При разряде до 1-й границы"),
+                                    ComboBoxDischWarnBrdArrOut, "ComboBoxDischWarnBrdArrOut",
+                                    ComboBoxDischWarnBrdArrScn, "ComboBoxDischWarnBrdArrScn"),
+                       4, 0, 1, 4);
+    battery->addWidget(outputAction(GroupBoxBattery, QStringLiteral("При разряде до 2-й границы"),
+                                    ComboBoxDischAlarmBrdArrOut, "ComboBoxDischAlarmBrdArrOut",
+                                    ComboBoxDischAlarmBrdArrScn, "ComboBoxDischAlarmBrdArrScn"),
+                       5, 0, 1, 4);
+    battery->setColumnStretch(3, 1);
+    page->addWidget(GroupBoxBattery, 2, 0, 2, 1);
+
+    // Board temperature.
+    GroupBoxTemperature = Group(this, "GroupBoxTemperature", QStringLiteral(" Температура системной платы "));
+    auto *temp = new QGridLayout(GroupBoxTemperature);
+    temp->setVerticalSpacing(2);
+    CheckBoxTemperatureEvent = Check(GroupBoxTemperature, "CheckBoxTemperatureEvent",
+                                     QStringLiteral("Оповещать о выходе температуры за указанные пределы"));
+    TrackBarTemperatLowBorder = TrackBar(GroupBoxTemperature, "TrackBarTemperatLowBorder", -40, 90, Qt::Horizontal);
+    TrackBarTemperatHiBorder = TrackBar(GroupBoxTemperature, "TrackBarTemperatHiBorder", -40, 90, Qt::Horizontal);
+    LabelLowBorder = valueLabel(GroupBoxTemperature, "LabelLowBorder");
+    LabelHiBorder = valueLabel(GroupBoxTemperature, "LabelHiBorder");
+    temp->addWidget(CheckBoxTemperatureEvent, 0, 0, 1, 3);
+    temp->addWidget(Label(GroupBoxTemperature, nullptr, QStringLiteral("Нижняя")), 1, 0);
+    temp->addWidget(TrackBarTemperatLowBorder, 1, 1);
+    temp->addWidget(LabelLowBorder, 1, 2);
+    temp->addWidget(Label(GroupBoxTemperature, nullptr, QStringLiteral("Верхняя")), 2, 0);
+    temp->addWidget(TrackBarTemperatHiBorder, 2, 1);
+    temp->addWidget(LabelHiBorder, 2, 2);
+    ComboBoxHiBorderLevel = DropDownList(GroupBoxTemperature, "ComboBoxHiBorderLevel");
+    ComboBoxLoBorderLevel = DropDownList(GroupBoxTemperature, "ComboBoxLoBorderLevel");
+    auto *hi = outputAction(GroupBoxTemperature, QStringLiteral("При превышении"), ComboBoxHiBorderOut,
+                            "ComboBoxHiBorderOut", ComboBoxHiBorderScn, "ComboBoxHiBorderScn");
+    static_cast<QGridLayout *>(hi->layout())->addWidget(ComboBoxHiBorderLevel, 1, 2);
+    auto *lo = outputAction(GroupBoxTemperature, QStringLiteral("При падении ниже"), ComboBoxLoBorderOut,
+                            "ComboBoxLoBorderOut", ComboBoxLoBorderScn, "ComboBoxLoBorderScn");
+    static_cast<QGridLayout *>(lo->layout())->addWidget(ComboBoxLoBorderLevel, 1, 2);
+    temp->addWidget(hi, 3, 0, 1, 3);
+    temp->addWidget(lo, 4, 0, 1, 3);
+    LabelTemperature = valueLabel(GroupBoxTemperature, "LabelTemperature");
+    LabelTempCurVal = Label(GroupBoxTemperature, "LabelTempCurVal", QStringLiteral("Текущее значение:"));
+    ProgressBarModemTemperature = Make<QProgressBar>(GroupBoxTemperature, "ProgressBarModemTemperature");
+    ProgressBarModemTemperature->setRange(-40, 90);
+    ProgressBarModemTemperature->setValue(-40);
+    ProgressBarModemTemperature->setTextVisible(false);
+    temp->addWidget(LabelTempCurVal, 5, 0);
+    temp->addWidget(ProgressBarModemTemperature, 5, 1);
+    temp->addWidget(LabelTemperature, 5, 2);
+    page->addWidget(GroupBoxTemperature, 1, 1);
+
+    // Indication and tamper.
+    GroupBoxIndication = Group(this, "GroupBoxIndication", QStringLiteral(" Индикация "));
+    auto *ind = new QVBoxLayout(GroupBoxIndication);
+    ind->setSpacing(2);
+    ComboBoxIndFunction = DropDownList(GroupBoxIndication, "ComboBoxIndFunction");
+    CheckBoxAlarmBlinking = Check(GroupBoxIndication, "CheckBoxAlarmBlinking",
+                                  QStringLiteral("Показывать прошедшую активность входов вспышками"));
+    CheckBoxDisableLedsAtCoverClose = Check(GroupBoxIndication, "CheckBoxDisableLedsAtCoverClose",
+                                            QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"));
+    CheckBoxShowActiveInsToArmOut = Check(GroupBoxIndication, "CheckBoxShowActiveInsToArmOut",
+                                          QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"));
+    ind->addWidget(ComboBoxIndFunction);
+    ind->addWidget(CheckBoxAlarmBlinking);
+    ind->addWidget(CheckBoxDisableLedsAtCoverClose);
+    ind->addWidget(CheckBoxShowActiveInsToArmOut);
+    page->addWidget(GroupBoxIndication, 2, 1);
+
+    GroupBoxTamper = Group(this, "GroupBoxTamper", QStringLiteral(" Датчик вскрытия корпуса "));
+    auto *tamper = new QVBoxLayout(GroupBoxTamper);
+    tamper->setSpacing(2);
+    CheckBoxTamperEnable = Check(GroupBoxTamper, "CheckBoxTamperEnable",
+                                 QStringLiteral("Оповещать о вскрытии корпуса устройства"));
+    CheckBoxTamperInversion = Check(GroupBoxTamper, "CheckBoxTamperInversion", QStringLiteral("Инверсия"));
+    CheckBoxTamperInversion->hide();
+    tamper->addWidget(CheckBoxTamperEnable);
+    tamper->addWidget(outputAction(GroupBoxTamper, QStringLiteral("При вскрытии устройства"), ComboBoxTamperActOutN,
+                                   "ComboBoxTamperActOutN", ComboBoxTamperActScnN, "ComboBoxTamperActScnN"));
+    page->addWidget(GroupBoxTamper, 3, 1);
+    page->setRowStretch(4, 1);
+}
+
+} // namespace zmv::configurator

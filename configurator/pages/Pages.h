@@ -1,0 +1,346 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <array>
+
+// The page panels of the main window. Each panel owns its controls; members
+// and object names are the names the pages, the language file and the tests
+// use. Controls that the window never shows exist as well and stay hidden:
+// they carry their values through every store and load.
+namespace zmv::configurator {
+
+// Size of a page panel as designed.
+constexpr int kPageWidth = 714;
+constexpr int kPageHeight = 496;
+
+class PagePanel : public QWidget {
+    Q_OBJECT
+public:
+    PagePanel(const char *panelName, QWidget *parent);
+    QLabel *Title = nullptr; // the label that shows the page's node text, or null
+};
+
+template <int N>
+using Checks = std::array<QCheckBox *, N>;
+template <int N>
+using Combos = std::array<QComboBox *, N>;
+
+// Page 0: the controller's live status (Panel10).
+class StatusPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit StatusPage(QWidget *parent);
+
+    QGroupBox *GroupBoxIdent;
+    QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel,
+        *iLabelCountryCode, *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
+    QGroupBox *GroupBoxGsm;
+    QProgressBar *ProgressBarSignalQuality;
+    QLabel *LabelGSMState, *LabelBalans;
+    QGroupBox *GroupBoxPerimetersInfo;
+    std::array<QLabel *, 4> PanelArmDisarmStatus; // PanelP1ArmDisarmStatus..PanelP4ArmDisarmStatus
+    QComboBox *ComboBoxSelectedPerim;
+    QPushButton *Button23, *Button24;
+    QGroupBox *GroupBoxMaunPerimInfo;
+    QPushButton *Button18, *Button19, *Button22;
+    QGroupBox *GroupBoxInputIndicator;
+    std::array<QFrame *, 16> PanelLed;       // PanelLed1..PanelLed16
+    std::array<QLabel *, 16> InputNumbers;   // 13..16 are Label214..Label217
+    std::array<QPushButton *, 16> InputSimulate; // by input: Button25.. (see the source)
+    QPushButton *Button33;
+    QGroupBox *GroupBoxOutputIndicator;
+    std::array<QFrame *, 7> PanelOut;         // PanelOut1..PanelOut7
+    std::array<QLabel *, 7> OutputLabels;     // 3..5 are Label125..Label127
+    std::array<QPushButton *, 7> OutputOn;    // Button4, 6, .. 16
+    std::array<QPushButton *, 7> OutputOff;   // Button5, 7, .. 17
+    QGroupBox *GroupBoxTestScenario;
+    QComboBox *ComboBoxTestOut, *ComboBoxTestScen;
+    QPushButton *Button20;
+    QCheckBox *CheckBoxClearSaveArea;
+    QProgressBar *ProgressBar1;
+    QLabel *ActionName;
+};
+
+// Page 1: general connection parameters (Panel1).
+class GeneralPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit GeneralPage(QWidget *parent);
+
+    QComboBox *ComboBoxCall2CallPauseX10S;
+    QCheckBox *CheckBoxACK, *CheckBoxControlOnlyList, *CheckBoxDTMFControlOnlyList;
+    QComboBox *ComboBoxDialPriority, *ComboBoxOutdatedMsgTime, *ComboBoxDATAProtocol;
+    QLabel *LabelModBusAddress;
+    QLineEdit *EditModBusAddress;
+    QCheckBox *CheckBoxSysPassword;
+    QLabel *Label84, *LabelSharedParWarningMsg;
+    QLineEdit *MaskEditSysPassword, *MaskEditPIN, *MaskEditDTMFPass, *MaskEditPassword, *MaskEditSMSCA;
+    QGroupBox *GroupBoxBalance, *GroupBoxPresets;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    QLineEdit *MaskEditBalansReqCMD, *MaskEditBalansIdWord, *EditBalansMinVal, *EditReqPeriodH;
+    QLabel *LabelDevId;
+    QLineEdit *MaskEditDevId;
+
+    // The administrative password box: enables the password edit and shows
+    // the warning while checked.
+    void CheckBoxSysPasswordClick();
+    // The operator presets of the balance request.
+    void RadioButtonPresetClick(QLineEdit *command, const QString &commandText, const QString &keyWord);
+};
+
+// Pages 2-9: one connection (Panel5).
+class ConnectionPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit ConnectionPage(QWidget *parent);
+
+    QLineEdit *MaskEditPhone;
+    QLabel *Label85;
+    QComboBox *ComboBoxTransportPriority, *ComboBoxGroupNum, *ComboBoxConnectionType;
+    QGroupBox *GroupBoxVoice;
+    QCheckBox *CheckBoxCallEn, *CheckBoxNotACK;
+    QComboBox *ComboBoxDialTranspWaitTime, *ComboBoxIncomungCallAction, *ComboBoxOnLineTime;
+    QGroupBox *GroupBoxInCallToOutsAction;
+    QComboBox *ComboBoxICToOUOutN, *ComboBoxICToOUScnN;
+    Checks<16> CheckBoxMaskDInput;   // 1..16
+    Checks<4> CheckBoxMaskDArm;      // CheckBoxMaskDArm, CheckBoxMaskDArm2..4
+    Checks<4> CheckBoxMaskDDisarm;
+    QCheckBox *CheckBoxMaskCRestrictedArm, *CheckBoxMaskDPower, *CheckBoxMaskDTest, *CheckBoxMaskDGPS;
+    QGroupBox *GroupBoxSms;
+    QCheckBox *CheckBoxSMSEn, *CheckBoxDebugMode, *CheckBoxJointUse;
+    QComboBox *ComboBoxSMSTranspWaitTime, *ComboBoxLang, *ComboBoxUserId;
+    Checks<16> CheckBoxMaskSInput;
+    Checks<4> CheckBoxMaskSArm;
+    Checks<4> CheckBoxMaskSDisarm;
+    QCheckBox *CheckBoxMaskSRestrictedArm, *CheckBoxMaskSPower, *CheckBoxMaskSTest, *CheckBoxMaskSGPS,
+        *CheckBoxMaskSProfile;
+    QCheckBox *CheckBoxThroughChannelEn;
+
+    // The incoming-call list shows its item text as its hint.
+    void ComboBoxIncomungCallActionChange();
+};
+
+// Page 10: clock, information message and task scheduler (Panel2).
+class ClockPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit ClockPage(QWidget *parent);
+
+    QGroupBox *GroupBoxClock;
+    QComboBox *ComboBoxTimeZone;
+    QCheckBox *CheckBoxDSTEnable;
+    QLineEdit *MaskEditContrCurTime, *MaskEditPCCurTime;
+    QPushButton *ButtonSetClock;
+    QGroupBox *GroupBoxInfoMsgContent;
+    Checks<16> CheckBoxInfoIn; // 1..16
+    Checks<7> CheckBoxInfoR;   // 1..7
+    QGroupBox *GroupBox3;
+    QTableWidget *StringGrid3;
+
+    // The cell controls of task row r (1..8).
+    QCheckBox *CellCheck(int column, int row) const;
+    QComboBox *CellCombo(int column, int row) const;
+
+    static constexpr int kRows = 9;
+    static constexpr int kColumns = 14;
+};
+
+// Page 11: power, temperature, indication and tamper (Panel3).
+class PowerPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit PowerPage(QWidget *parent);
+
+    QGroupBox *GroupBoxMains;
+    QComboBox *ComboBoxPowerSignAverTime, *ComboBoxRecoveryTime;
+    QCheckBox *CheckBoxExtPowerFault, *CheckBoxExtPowerRec, *CheckBoxAsFaultSendGPSPos;
+    QComboBox *ComboBoxFltBrdArriveOut, *ComboBoxFltBrdArriveScn, *ComboBoxFltBrdRecoveryOut,
+        *ComboBoxFltBrdRecoveryScn;
+    QLabel *LabelMainPower;
+    QProgressBar *ProgressBarMainPower;
+    QGroupBox *GroupBoxBattery;
+    QSlider *TrackBarDischargeWarn, *TrackBarDischargeAlarm;
+    QLabel *LabelDischargeWarn, *LabelDischargeAlarm;
+    QCheckBox *CheckBoxBatteryDischargeWarnEventEn, *CheckBoxBatteryDischargeAlarmEventEn,
+        *CheckBoxAsDischargeSendGPSPos;
+    QComboBox *ComboBoxDischWarnBrdArrOut, *ComboBoxDischWarnBrdArrScn, *ComboBoxDischAlarmBrdArrOut,
+        *ComboBoxDischAlarmBrdArrScn;
+    QLabel *Label17, *LabelBatMsg;
+    QProgressBar *ProgressBarBatCharge;
+    QGroupBox *GroupBoxIndication;
+    QComboBox *ComboBoxIndFunction;
+    QCheckBox *CheckBoxAlarmBlinking, *CheckBoxDisableLedsAtCoverClose, *CheckBoxShowActiveInsToArmOut;
+    QGroupBox *GroupBoxTemperature;
+    QCheckBox *CheckBoxTemperatureEvent;
+    QSlider *TrackBarTemperatLowBorder, *TrackBarTemperatHiBorder;
+    QLabel *LabelLowBorder, *LabelHiBorder;
+    QComboBox *ComboBoxLoBorderLevel, *ComboBoxLoBorderOut, *ComboBoxLoBorderScn;
+    QComboBox *ComboBoxHiBorderLevel, *ComboBoxHiBorderOut, *ComboBoxHiBorderScn;
+    QLabel *LabelTemperature, *LabelTempCurVal;
+    QProgressBar *ProgressBarModemTemperature;
+    QGroupBox *GroupBoxTamper;
+    QCheckBox *CheckBoxTamperEnable, *CheckBoxTamperInversion;
+    QComboBox *ComboBoxTamperActOutN, *ComboBoxTamperActScnN;
+};
+
+// Pages 12-15: one perimeter and the key table (PanelPerimeters).
+class PerimeterPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit PerimeterPage(QWidget *parent);
+
+    QComboBox *ComboBoxPerimetrName;
+    QSpinBox *UpDownPerimDelayARM;
+    QLineEdit *EditPerimDelayARM;
+    QGroupBox *GroupBox46;
+    QRadioButton *RadioButtonPerimPulsAD, *RadioButtonPerimPulsARM, *RadioButtonPerimTouchAD;
+    QGroupBox *GroupBox49, *GroupBox47, *GroupBox48;
+    Combos<7> ComboBoxPArmToRele, ComboBoxPDisarmToRele, ComboBoxPCDtoRele;
+    QComboBox *ComboBoxPArmToProfile, *ComboBoxPDisarmToProfile, *ComboBoxPCDtoProfile;
+    QLabel *LabelRedirectToOut;
+    QCheckBox *CheckBoxRedirectToOut;
+    QGroupBox *GroupBoxLinkedInsToPers;
+    Checks<16> CheckBoxInputLinkType; // CheckBoxInput1LinkType..16, Tag = index
+    QTableWidget *StringGridPerimTouch;
+    QLabel *LabelPerimetersActionDiscription;
+
+    // Key rows 1..32 are table rows 0..31; the header row is the table's
+    // header. Check boxes of columns 3 and 4.
+    static constexpr int kKeyRows = 32;
+    QCheckBox *KeyCheck(int column, int keyRow) const;
+    // Shows the check boxes of the rows in view and hides the others.
+    void PlaceKeyCheckBoxes();
+};
+
+// Page 16: general input settings (Panel7).
+class InputsPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit InputsPage(QWidget *parent);
+
+    QComboBox *ComboBoxPortPwrSensAllOn, *ComboBoxLoopPwrResetTime, *ComboBoxNoScaningTimeAftArm,
+        *ComboBoxNoScaningTimeAftReset;
+    QLabel *ImageZMV640InsKD207;
+};
+
+// Pages 17-32: one input (Panel6).
+class InputPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit InputPage(QWidget *parent);
+
+    QComboBox *ComboBoxSensName, *ComboBoxSensActSt, *ComboBoxSensPassSt;
+    QComboBox *ComboBoxSensType, *ComboBoxAverageTime, *ComboBoxSensActLevel, *ComboBoxDelayTime,
+        *ComboBoxReleToAlarm, *ComboBoxSensorPwrSource, *ComboBoxAlarmTry, *ComboBoxActiveTriggerNum,
+        *ComboBoxAlarmDelayTime, *ComboBoxListenNum;
+    QCheckBox *CheckBox24HZone, *CheckBoxNotArmingAsActive, *CheckBoxActiveToGPS;
+    QSpinBox *UpDownRecoveryTime;
+    QLineEdit *EditRecoveryTime;
+    QGroupBox *GroupBoxBarriers;
+    QSlider *TrackBarHiBarrier, *TrackBarLoBarrier;
+    QLabel *LabelHiBarrier, *LabelLoBarrier, *LabelCurrentVal;
+    QProgressBar *ProgressBarCurrentVal;
+    QPushButton *ButtonVoltPerc;
+    QFrame *PanelAnalogue;
+    QLineEdit *MaskEditMinVal, *MaskEditMaxVal;
+    QGroupBox *GroupBoxInActActions, *GroupBoxInPasActions;
+    Combos<7> ComboBoxActRele, ComboBoxPassRele; // 1..7
+    QComboBox *ComboBoxActArmDisMode, *ComboBoxPassArmDisMode;
+    QLabel *LabelActArmDisMode, *LabelPassArmDisMode;
+
+private:
+    static QLabel *valueLabelOf(QWidget *parent, const char *name);
+};
+
+// Page 33: the outputs overview (Panel8).
+class OutputsPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit OutputsPage(QWidget *parent);
+    QLabel *ImageZMV640OutsKD207;
+};
+
+// Pages 34-40: one relay or output (Panel9).
+class OutputPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit OutputPage(QWidget *parent);
+
+    QComboBox *ComboBoxReleName, *ComboBoxReleNameAct, *ComboBoxReleNameDeact, *ComboBoxCommType;
+    QCheckBox *CheckBoxReleEn, *CheckBoxReleInversion, *CheckBoxRemoteControlEn;
+    QGroupBox *GroupBoxRsOutsStimulus;
+    QPlainTextEdit *MemoRsOutsStimulus;
+};
+
+// Page 41: the control scenarios (Panel12).
+class ScenarioPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit ScenarioPage(QWidget *parent);
+
+    QTableWidget *StringGrid2;
+    QFrame *PaintBoxDiagram; // the pulse diagram of the selected row
+};
+
+// Page 42: the profiles overview (PanelProfileMain).
+class ProfilesPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit ProfilesPage(QWidget *parent);
+};
+
+// Pages 43-50: one profile (PanelProfile).
+class ProfilePage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit ProfilePage(QWidget *parent);
+
+    QComboBox *ComboBoxProfileName;
+    QGroupBox *GroupBox26;
+    Combos<7> ComboBoxProfileToR; // 1..7
+    QGroupBox *ProfInputsGroupBox;
+};
+
+// Page 51: system parameters (Panel11).
+class SysParPage : public PagePanel {
+    Q_OBJECT
+public:
+    explicit SysParPage(QWidget *parent);
+
+    QLineEdit *EditCALVAL;
+    QComboBox *ComboBoxCALDIR, *ComboBoxBatteryType;
+    QCheckBox *CheckBoxFWUpdateEnable, *CheckBoxCRCCheckDisable;
+    QPushButton *BitBtnReadSysPar, *BitBtnProgSysPar;
+    QProgressBar *ProgressBarSysPar;
+    QLabel *LabelSysParMsg;
+    QFrame *Panel13;     // the cover with its notices
+    QPushButton *Button1; // "Разрешить редактирование"
+
+    void Button1Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// A panel that no page shows; it stays hidden for the whole run.
+class HiddenPanel : public PagePanel {
+    Q_OBJECT
+public:
+    HiddenPanel(const char *panelName, const QString &title, QWidget *parent);
+};
+
+} // namespace zmv::configurator

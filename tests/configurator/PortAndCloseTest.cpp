@@ -1,0 +1,71 @@
+#include "WindowFixture.h"
+
+#include "configimage/ProgramSettings.h"
+#include "platform/Thread.h"
+#include "tests/emulator/ControllerEmulator.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <atomic>
+#include <thread>
+
+using namespace zmv;
+using namespace zmv::configurator;
+using namespace zmv::configurator::test;
+using zmv::test::ControllerEmulator;
+
+TEST_F(WindowFixture, ThePortFromTheSettingsFileIsProbedAndShown)
+{
+    ControllerEmulator device;
+    ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
+                                          device.PortName()),
+              0);
+    TForm1 &f = Start();
+    EXPECT_EQ(f.ComPort1.Port, device.PortName());
+    EXPECT_EQ(f.StatusPanelText(1), QString::fromStdString(device.PortName()));
+    EXPECT_FALSE(f.ComPort1.Connected()); // the probe closes the port again
+}
+
+TEST_F(WindowFixture, AMissingPortShowsNC)
+{
+    ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
+                                          "ttyCOM99"),
+              0);
+    TForm1 &f = Start();
+    EXPECT_EQ(f.StatusPanelText(1), QStringLiteral("NC"));
+}
+
+TEST_F(WindowFixture, APortOpenedByAWorkerReachesTheStatusBarThroughTheUiThread)
+{
+    ControllerEmulator device;
+    TForm1 &f = Start();
+    f.SetStatusPanelText(1, QStringLiteral("NC"));
+    f.ComPort1.Port = device.PortName();
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        f.ComPort1.Open();
+        f.ComPort1.Close();
+        done = true;
+    });
+    while (!done)
+        HandOver::Serve();
+    worker.join();
+    EXPECT_EQ(f.StatusPanelText(1), QString::fromStdString(device.PortName()));
+}
+
+TEST_F(WindowFixture, ACloseDuringAnOperationWaitsForItsEnd)
+{
+    TForm1 &f = Start();
+    f.show();
+    {
+        UiOperation::Scope operation;
+        EXPECT_FALSE(f.close());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("default.cnt"))));
+    }
+    for (int i = 0; i < 10 && f.isVisible(); ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("default.cnt"))));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "configurator/Main.h"
+#include "configurator/pages/Pages.h"
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zmv::configurator::test {
+
+// One message box the window showed.
+struct ShownBox {
+    QString Text;
+    QString Caption;
+    unsigned Flags = 0;
+};
+
+// The main window built in a fresh temporary start directory; message boxes
+// and file dialogs are answered by the test.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        SetMessageBoxHook([this](const QString &text, const QString &caption, unsigned flags) {
+            boxes.push_back({text, caption, flags});
+            return boxAnswer;
+        });
+        SetFileDialogChooser([this](QWidget *, const FileDialogRequest &request) {
+            requests.push_back(request);
+            return chosenFile;
+        });
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        SetMessageBoxHook({});
+        SetFileDialogChooser({});
+        QDir::setCurrent(previousDir);
+    }
+
+    TForm1 &Start()
+    {
+        form = std::make_unique<TForm1>();
+        return *form;
+    }
+
+    QString Path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    QTemporaryDir dir;
+    QString previousDir;
+    std::unique_ptr<TForm1> form;
+    std::vector<ShownBox> boxes;
+    int boxAnswer = IDOK;
+    std::vector<FileDialogRequest> requests;
+    QString chosenFile;
+};
+
+} // namespace zmv::configurator::test
