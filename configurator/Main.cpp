@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,35 +32,6 @@ namespace zmv::configurator {
 using namespace ui;
 
 namespace {
-
-FileDialogChooser &fileDialogChooser()
-{
-    static FileDialogChooser chooser;
-    return chooser;
-}
-
-QString runFileDialog(QWidget *parent, const FileDialogRequest &request)
-{
-    if (fileDialogChooser())
-        return fileDialogChooser()(parent, request);
-    QFileDialog dialog(parent, request.Title, request.Directory, request.Filter);
-    dialog.setDefaultSuffix(request.DefaultSuffix);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    if (request.Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The replace question is the window's own.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        if (!request.FileName.isEmpty())
-            dialog.selectFile(request.FileName);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
 
 QAction *makeAction(QObject *owner, const char *name, const QString &caption, const QString &hint,
                     const QKeySequence &shortcut = {})
@@ -98,10 +68,6 @@ constexpr int kSplitterWidth = 3;
 
 } // namespace
 
-void SetFileDialogChooser(FileDialogChooser chooser)
-{
-    fileDialogChooser() = std::move(chooser);
-}
 
 // Construction -----------------------------------------------------------------
 
@@ -918,12 +884,12 @@ void TForm1::FileNew1Execute()
 void TForm1::FileOpen1Execute()
 {
     const QString caption = QStringLiteral("Открытие файла конфигурации");
-    FileDialogRequest request;
-    request.Title = caption;
-    request.DefaultSuffix = QStringLiteral("cnt");
-    request.Filter = QStringLiteral("Файлы конфигурации (*.cnt)");
-    request.Directory = StartDir;
-    const QString name = runFileDialog(this, request);
+    FileDialogOptions options;
+    options.title = caption;
+    options.defaultSuffix = QStringLiteral("cnt");
+    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
+    options.directory = StartDir;
+    const QString name = GetOpenFileName(this, options);
     if (name.isEmpty())
         return;
     const int result = LoadConfigFile(name);
@@ -947,15 +913,14 @@ void TForm1::FileOpen1Execute()
 void TForm1::FileSave1Execute()
 {
     const QString caption = QStringLiteral("Сохранение конфигурации");
-    FileDialogRequest request;
-    request.Save = true;
-    request.FileName = StatusPanelText(0);
+    FileDialogOptions options;
+    options.fileName = StatusPanelText(0);
     StorePage(TreePage());
     LoadPage(TreePage());
-    request.Title = caption;
-    request.DefaultSuffix = QStringLiteral("cnt");
-    request.Filter = QStringLiteral("Файлы конфигурации (*.cnt)");
-    const QString name = runFileDialog(this, request);
+    options.title = caption;
+    options.defaultSuffix = QStringLiteral("cnt");
+    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
+    const QString name = GetSaveFileName(this, options);
     if (name.isEmpty())
         return;
     if (QFileInfo::exists(name)

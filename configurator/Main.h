@@ -43,20 +43,6 @@ class StatusPage;
 class SysParPage;
 class PageBindings;
 
-// What the window asks its user through the system's file dialogs. Tests
-// replace it to answer without a dialog.
-struct FileDialogRequest {
-    bool Save = false;
-    QString Title;
-    QString DefaultSuffix;
-    QString Filter;
-    QString Directory;   // initial folder, may be empty
-    QString FileName;    // proposed name (save only)
-};
-// Returns the chosen file name, or an empty text when the user cancelled.
-using FileDialogChooser = std::function<QString(QWidget *parent, const FileDialogRequest &request)>;
-void SetFileDialogChooser(FileDialogChooser chooser); // empty: the system's dialogs
-
 // The main window of the configuration program: its frame (menu, tool bar,
 // page tree, status bar), its texts, the page panels, the configuration image
 // and the file actions.

@@ -152,9 +152,9 @@ TEST_F(WindowFixture, SaveAsksBeforeReplacingAndReportsFailure)
     f.FileSave1->trigger();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].Save);
-    EXPECT_EQ(requests[0].Title, QStringLiteral("Сохранение конфигурации"));
-    EXPECT_EQ(requests[0].DefaultSuffix, QStringLiteral("cnt"));
-    EXPECT_EQ(requests[0].FileName, QStringLiteral("default.cnt"));
+    EXPECT_EQ(requests[0].Options.title, QStringLiteral("Сохранение конфигурации"));
+    EXPECT_EQ(requests[0].Options.defaultSuffix, QStringLiteral("cnt"));
+    EXPECT_EQ(requests[0].Options.fileName, QStringLiteral("default.cnt"));
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(readFile(name).size(), 5328);
     EXPECT_EQ(f.StatusPanelText(0), name);
@@ -228,8 +228,8 @@ TEST_F(WindowFixture, OpenRefusesWithItsMessagesAndLoadsTheShownPage)
         EXPECT_EQ(f.StatusPanelText(0), QStringLiteral("default.cnt"));
         EXPECT_EQ(f.Panel5->ComboBoxGroupNum->currentIndex(), 0);
     }
-    EXPECT_EQ(requests.back().Title, QStringLiteral("Открытие файла конфигурации"));
-    EXPECT_EQ(requests.back().Directory, f.StartDir);
+    EXPECT_EQ(requests.back().Options.title, QStringLiteral("Открытие файла конфигурации"));
+    EXPECT_EQ(requests.back().Options.directory, f.StartDir);
 
     boxes.clear();
     chosenFile = good;

@@ -32,8 +32,8 @@ protected:
             boxes.push_back({text, caption, flags});
             return boxAnswer;
         });
-        SetFileDialogChooser([this](QWidget *, const FileDialogRequest &request) {
-            requests.push_back(request);
+        SetFileDialogHook([this](bool save, const FileDialogOptions &options) {
+            requests.push_back({save, options});
             return chosenFile;
         });
     }
@@ -42,7 +42,7 @@ protected:
     {
         form.reset();
         SetMessageBoxHook({});
-        SetFileDialogChooser({});
+        SetFileDialogHook({});
         QDir::setCurrent(previousDir);
     }
 
@@ -59,6 +59,10 @@ protected:
     std::unique_ptr<TForm1> form;
     std::vector<ShownBox> boxes;
     int boxAnswer = IDOK;
+    struct FileDialogRequest {
+        bool Save;
+        FileDialogOptions Options;
+    };
     std::vector<FileDialogRequest> requests;
     QString chosenFile;
 };
