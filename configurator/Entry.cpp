@@ -1,7 +1,7 @@
 #include "configurator/Entry.h"
 
 #include "configurator/Main.h"
-#include "platform/Dialogs.h"
+#include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -9,35 +9,10 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <exception>
 
 namespace zmv::configurator {
 
 namespace {
-
-// The application object shows every exception that escapes an event
-// handler, as the framework's standard exception display does.
-class Application : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception &e) {
-            showException(e.what());
-        } catch (...) {
-            showException("Unknown exception");
-        }
-        return false;
-    }
-
-    static void showException(const char *what)
-    {
-        MessageBox(nullptr, QString::fromLocal8Bit(what), ApplicationTitle(), MB_OK | MB_ICONERROR);
-    }
-};
 
 void takeScreenshots(TForm1 &form, const QStringList &arguments)
 {
@@ -62,22 +37,8 @@ void takeScreenshots(TForm1 &form, const QStringList &arguments)
 
 int RunConfigurator(int argc, char **argv)
 {
-    Application app(argc, argv);
-    SingleInstance instance(ApplicationTitle());
-    if (!instance.TryAcquire()) {
-        // The running copy has been asked to come forward. Without a screen
-        // (the offscreen platform) nobody could close a box: say it on the
-        // error output instead.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            std::fprintf(stderr, "%s\n", qPrintable(AlreadyRunningText()));
-        else
-            MessageBox(nullptr, AlreadyRunningText(), ApplicationTitle(), MB_OK | MB_ICONWARNING);
-        return 0;
-    }
-    QApplication::setApplicationName(ApplicationTitle());
-    QApplication::setApplicationDisplayName(QString());
-
-    try {
+    return RunProgram(argc, argv, ApplicationTitle(), [](SingleInstance &instance) {
+        QApplication::setApplicationDisplayName(QString());
         TForm1 form;
         instance.OnSecondCopy = [&form] {
             form.showNormal();
@@ -101,10 +62,7 @@ int RunConfigurator(int argc, char **argv)
             });
         }
         QApplication::exec();
-    } catch (const std::exception &e) {
-        Application::showException(e.what());
-    }
-    return 0;
+    });
 }
 
 } // namespace zmv::configurator

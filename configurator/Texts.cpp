@@ -90,7 +90,6 @@ const std::array<QString, kAcceptedVersionCount> &AcceptedVersions()
 
 QString ApplicationTitle() { return QStringLiteral("ZMV Configurator"); }
 QString MainWindowCaption() { return QStringLiteral("Конфигуратор GSM контроллера ZMV640"); }
-QString AlreadyRunningText() { return QStringLiteral("Программа уже запущена"); }
 
 QByteArray BuiltInTreeText()
 {

@@ -46,7 +46,6 @@ const std::array<QString, kAcceptedVersionCount> &AcceptedVersions();
 // Titles of the program.
 QString ApplicationTitle();       // "ZMV Configurator": the single-instance key
 QString MainWindowCaption();      // the main window's caption
-QString AlreadyRunningText();     // "Программа уже запущена"
 
 // The page tree as the window loads it: 52 lines in Windows-1251, one node per
 // line ended by CR LF, one TAB per nesting level, and a final NUL byte.

@@ -1,25 +1,16 @@
 // The voice message programmer.
 
-#include "platform/Dialogs.h"
+#include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
 #include "voice/MainForm.h"
 
 #include <QApplication>
 
-#include <exception>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     const QString title = QStringLiteral("Программатор голосовых сообщений");
-    zmv::SingleInstance instance(title);
-    if (!instance.TryAcquire()) {
-        zmv::MessageBox(nullptr, QStringLiteral("Программа уже запущена"), title, zmv::MB_OK | zmv::MB_ICONWARNING);
-        return 0;
-    }
-    QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
-    try {
+    return zmv::RunProgram(argc, argv, title, [&title](zmv::SingleInstance &instance) {
+        QApplication::setApplicationDisplayName(title);
         zmv::voice::TForm1 form;
         instance.OnSecondCopy = [&form] {
             form.showNormal();
@@ -30,9 +21,6 @@ int main(int argc, char *argv[])
         form.adjustSize();
         form.setFixedSize(form.size());
         form.show();
-        app.exec();
-    } catch (const std::exception &error) {
-        zmv::MessageBox(nullptr, QString::fromLocal8Bit(error.what()), title, zmv::MB_OK | zmv::MB_ICONERROR);
-    }
-    return 0;
+        QApplication::exec();
+    });
 }

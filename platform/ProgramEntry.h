@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace zmv {
+
+class SingleInstance;
+
+// The entry of both programs: an application object that shows every
+// exception escaping an event handler in a message box; one copy per
+// application title (a second start shows "Программа уже запущена" and ends);
+// then `run`, which builds and shows the main window and runs the event loop.
+// An exception escaping `run` is shown as well. Returns 0 in every case.
+int RunProgram(int argc, char **argv, const QString &applicationTitle,
+               const std::function<void(SingleInstance &instance)> &run);
+
+} // namespace zmv
