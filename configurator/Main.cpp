@@ -22,6 +22,7 @@
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -401,6 +402,12 @@ void TForm1::FormCreate()
 
     // 9. The language file.
     LoadLanguageFile();
+
+    // The tree never moves; it is as wide as designed, or as its longest
+    // node needs so that no node text is cut.
+    const int textWidth = static_cast<QAbstractItemView *>(TreeView1)->sizeHintForColumn(0);
+    TreeView1->setFixedWidth(std::max(kTreeWidth, textWidth + 2 * TreeView1->frameWidth() +
+                                                      TreeView1->verticalScrollBar()->sizeHint().width()));
 
     // 10. The status page's test lists.
     fillStatusTestLists();
