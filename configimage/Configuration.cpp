@@ -65,8 +65,8 @@ constexpr Block makeDefaultMainBlock()
     b[12] = 0x39; // pause 10 s, confirm SMS commands, SMS and DTMF control from listed phones only
     b[13] = 0x1F; // outdated after 30 minutes, V.110
     b[14] = 1;    // Modbus address
-    putAscii(b, kDTMFPass, "5860");
-    putAscii(b, kPassword, "wuxo");
+    putAscii(b, kDTMFPass, kFactoryDtmfPassword);
+    putAscii(b, kPassword, kFactorySmsPassword);
 
     for (int i = 0; i < kConnectionCount; ++i) {
         const int r = ConnectionRecordAt(i);
@@ -142,7 +142,7 @@ constexpr Block makeDefaultMainBlock()
 
     putAscii(b, kAccessPointName, kFactoryAccessPointName);
     putAscii(b, kGprsUserName, kFactoryGprsUserName);
-    putAscii(b, kGprsPassword, "bqe");
+    putAscii(b, kGprsPassword, kFactoryGprsPassword);
     b[2934] = 0xFF;
     b[2935] = 0x1B;
     b[2936] = 0x03;

@@ -5,6 +5,7 @@
 // remover of telephone numbers and the check byte of the control-phone
 // entries.
 
+#include "configimage/FactorySettings.h"
 #include "configimage/ZMVConfigImage.h"
 
 #include <array>
@@ -12,12 +13,12 @@
 
 namespace zmv::config {
 
-// Settings of ours in the factory configuration: the GPRS access point name
-// and user name. The controller, not this program, gives them meaning.
-inline constexpr char kFactoryAccessPointName[] = "apn.example.net";
-inline constexpr char kFactoryGprsUserName[] = "usr";
+// The factory texts that are settings (FactorySettings.h) must fit their fields.
+static_assert(sizeof kFactoryDtmfPassword <= kPassword - kDTMFPass);
+static_assert(sizeof kFactorySmsPassword <= 9);
 static_assert(sizeof kFactoryAccessPointName <= kGprsUserName - kAccessPointName);
 static_assert(sizeof kFactoryGprsUserName <= kGprsPassword - kGprsUserName);
+static_assert(sizeof kFactoryGprsPassword <= 4);
 
 // Factory content of area 1.
 extern const std::array<std::uint8_t, kMainConfigSize> DefaultMainBlock;
