@@ -546,19 +546,8 @@ void TForm1::fillStatusTestLists()
 
 void TForm1::probePort()
 {
-    try {
-        ComPort1.Open();
-    } catch (const std::exception &) {
-        // No message: the panel says "NC".
-    }
-    if (ComPort1.Connected())
-        SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
-    else
-        SetStatusPanelText(1, QStringLiteral("NC"));
-    try {
-        ComPort1.Close();
-    } catch (const std::exception &) {
-    }
+    // No message: the panel says "NC".
+    SetStatusPanelText(1, ComPort1.Probe() ? QString::fromStdString(ComPort1.Port) : QStringLiteral("NC"));
 }
 
 void TForm1::LoadLanguageFile()

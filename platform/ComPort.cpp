@@ -201,6 +201,17 @@ void TComPort::Close()
         OnAfterClose();
 }
 
+bool TComPort::Probe()
+{
+    try {
+        Open();
+    } catch (const EComPort &) {
+    }
+    const bool opened = Connected();
+    Close();
+    return opened;
+}
+
 void TComPort::ClearBuffer(bool input, bool output)
 {
     const int fd = checkedFd("ClearBuffer");

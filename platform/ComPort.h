@@ -65,6 +65,9 @@ public:
 
     void Open();
     void Close();
+    // Opens the port and closes it again: true when it could be opened.
+    // Failures are swallowed; an open port is closed as well.
+    bool Probe();
     bool Connected() const { return fd_.load() >= 0; }
 
     void ClearBuffer(bool input, bool output);

@@ -65,15 +65,7 @@ void TFormCOMPortSetup::done(int result)
 
 void TFormCOMPortSetup::FormClose()
 {
-    try {
-        port_.Open();
-    } catch (const EComPort &) {
-    }
-    showPort_(port_.Connected() ? QString::fromStdString(port_.Port) : QStringLiteral("NC"));
-    try {
-        port_.Close();
-    } catch (const EComPort &) {
-    }
+    showPort_(port_.Probe() ? QString::fromStdString(port_.Port) : QStringLiteral("NC"));
 }
 
 } // namespace zmv::voice

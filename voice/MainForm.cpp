@@ -366,15 +366,7 @@ void TForm1::FormCreate()
     StatusBar1[0]->setText(QStringLiteral("default.vce"));
     StatusBar1[1]->setText(QStringLiteral("NC"));
 
-    try {
-        ComPort1.Open();
-    } catch (const EComPort &) {
-    }
-    StatusBar1[1]->setText(ComPort1.Connected() ? QString::fromStdString(ComPort1.Port) : QStringLiteral("NC"));
-    try {
-        ComPort1.Close();
-    } catch (const EComPort &) {
-    }
+    StatusBar1[1]->setText(ComPort1.Probe() ? QString::fromStdString(ComPort1.Port) : QStringLiteral("NC"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
