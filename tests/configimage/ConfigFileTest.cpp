@@ -2,7 +2,7 @@
 
 #include "configimage/ConfigFile.h"
 #include "link/LinkFrame.h"
-#include "tests/configimage/FileTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/configimage/ImageFixtures.h"
 
 #include <gtest/gtest.h>

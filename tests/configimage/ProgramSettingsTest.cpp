@@ -2,7 +2,7 @@
 
 #include "configimage/ProgramSettings.h"
 #include "platform/ComPort.h"
-#include "tests/configimage/FileTestSupport.h"
+#include "tests/support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "tests/support/FileTestSupport.h"
 
 #include "configimage/ConfigFile.h"
 #include "configimage/Configuration.h"
@@ -15,19 +16,6 @@ namespace {
 QByteArray mainBlock(const config::ZMVConfigImage &image)
 {
     return QByteArray(reinterpret_cast<const char *>(image.data()), config::kMainConfigSize);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 constexpr int kHeaderSize = 35;
@@ -118,7 +106,7 @@ TEST_F(WindowFixture, AnEditSurvivesASwitchAndReachesDefaultCntOnClose)
     f.Panel5->ComboBoxGroupNum->setCurrentIndex(6);
     f.show();
     ASSERT_TRUE(f.close());
-    const QByteArray file = readFile(Path(QStringLiteral("default.cnt")));
+    const QByteArray file = zmv::test::ReadBytes(Path(QStringLiteral("default.cnt")));
     ASSERT_EQ(file.size(), 5328);
     const int record = kHeaderSize + kPhoneOffset + 36;
     EXPECT_EQ(file.mid(record, 13), QByteArray("+79001234567\0", 13));
@@ -156,21 +144,21 @@ TEST_F(WindowFixture, SaveAsksBeforeReplacingAndReportsFailure)
     EXPECT_EQ(requests[0].Options.defaultSuffix, QStringLiteral("cnt"));
     EXPECT_EQ(requests[0].Options.fileName, QStringLiteral("default.cnt"));
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(readFile(name).size(), 5328);
+    EXPECT_EQ(zmv::test::ReadBytes(name).size(), 5328);
     EXPECT_EQ(f.StatusPanelText(0), name);
 
     // An existing file: the question, No keeps it.
-    writeFile(name, "old");
+    zmv::test::WriteBytes(name, "old");
     boxAnswer = IDNO;
     f.FileSave1->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, QStringLiteral("Файл уже существует, заменить?"));
     EXPECT_EQ(boxes[0].Caption, QStringLiteral("Сохранение конфигурации"));
     EXPECT_EQ(boxes[0].Flags, unsigned(MB_YESNO | MB_ICONWARNING));
-    EXPECT_EQ(readFile(name), QByteArray("old"));
+    EXPECT_EQ(zmv::test::ReadBytes(name), QByteArray("old"));
     boxAnswer = IDYES;
     f.FileSave1->trigger();
-    EXPECT_EQ(readFile(name).size(), 5328);
+    EXPECT_EQ(zmv::test::ReadBytes(name).size(), 5328);
 
     // A file that cannot be written.
     boxes.clear();
@@ -197,12 +185,12 @@ TEST_F(WindowFixture, OpenRefusesWithItsMessagesAndLoadsTheShownPage)
     other[68 + 3 * 36 + 16] = (other[68 + 3 * 36 + 16] & ~0x3C) | (5 << 2);
     const QString good = Path(QStringLiteral("good.cnt"));
     ASSERT_EQ(config::SaveConfigFile(other, good), 0);
-    QByteArray damaged = readFile(good);
+    QByteArray damaged = zmv::test::ReadBytes(good);
     damaged[100] = char(damaged[100] ^ 1);
-    writeFile(Path(QStringLiteral("damaged.cnt")), damaged);
-    QByteArray version = readFile(good);
+    zmv::test::WriteBytes(Path(QStringLiteral("damaged.cnt")), damaged);
+    QByteArray version = zmv::test::ReadBytes(good);
     version.replace(29, 5, "01.03");
-    writeFile(Path(QStringLiteral("version.cnt")), version);
+    zmv::test::WriteBytes(Path(QStringLiteral("version.cnt")), version);
 
     f.SelectPage(5); // connection 4
     f.Panel5->ComboBoxGroupNum->setCurrentIndex(0); // an edit the open discards
@@ -250,8 +238,8 @@ TEST_F(WindowFixture, OpenRefusesWithItsMessagesAndLoadsTheShownPage)
 TEST_F(WindowFixture, ARefusedDefaultCntIsKeptAsBackupAtClose)
 {
     const QByteArray damaged(5328, 'x');
-    writeFile(Path(QStringLiteral("default.cnt")), damaged);
-    writeFile(Path(QStringLiteral("default.cnt.bak")), "older backup");
+    zmv::test::WriteBytes(Path(QStringLiteral("default.cnt")), damaged);
+    zmv::test::WriteBytes(Path(QStringLiteral("default.cnt.bak")), "older backup");
     TForm1 &f = Start();
     EXPECT_TRUE(boxes.empty()); // start-up says nothing
     EXPECT_EQ(f.StatusPanelText(0), QStringLiteral("default.cnt"));
@@ -260,7 +248,7 @@ TEST_F(WindowFixture, ARefusedDefaultCntIsKeptAsBackupAtClose)
     EXPECT_EQ(mainBlock(f.ZMVConfigImage), mainBlock(factory));
     f.show();
     ASSERT_TRUE(f.close());
-    EXPECT_EQ(readFile(Path(QStringLiteral("default.cnt.bak"))), damaged);
+    EXPECT_EQ(zmv::test::ReadBytes(Path(QStringLiteral("default.cnt.bak"))), damaged);
     config::ZMVConfigImage written;
     EXPECT_EQ(config::LoadConfigFile(written, Path(QStringLiteral("default.cnt"))), 0);
 }

@@ -1,3 +1,4 @@
+#include "tests/support/FileTestSupport.h"
 #include "voice/VoiceEvents.h"
 #include "voice/VoiceLanguageFile.h"
 #include "voice/VoiceSettingsFile.h"
@@ -11,30 +12,12 @@
 
 using namespace zmv::voice;
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-} // namespace
-
 TEST(VoiceSettingsFile, LayoutAndPortNumbers)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sld.cfg"));
     ASSERT_EQ(SaveVoiceSettings(path, "COM5"), 0);
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = zmv::test::ReadBytes(path);
     ASSERT_EQ(bytes.size(), 29);
     EXPECT_EQ(bytes.left(24), QByteArray("[PhraseStoreComposerCfg]"));
     EXPECT_EQ(bytes[24], 5);
@@ -54,7 +37,7 @@ TEST(VoiceSettingsFile, RefusedFiles)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sld.cfg"));
     ASSERT_EQ(SaveVoiceSettings(path, "COM3"), 0);
-    const QByteArray good = readAll(path);
+    const QByteArray good = zmv::test::ReadBytes(path);
 
     QByteArray wrongCheck = good;
     wrongCheck[28] = char(wrongCheck[28] ^ 1);
@@ -75,7 +58,7 @@ TEST(VoiceSettingsFile, RefusedFiles)
         {"port byte 9", good.left(24) + char(9) + good.mid(25), 0, "COM1"},
     };
     for (const auto &c : cases) {
-        writeAll(path, c.bytes);
+        zmv::test::WriteBytes(path, c.bytes);
         std::string port = "COM1";
         EXPECT_EQ(LoadVoiceSettings(path, port), c.result) << c.what;
         EXPECT_EQ(port, c.port) << c.what;
@@ -83,7 +66,7 @@ TEST(VoiceSettingsFile, RefusedFiles)
     std::string port = "COM1";
     EXPECT_EQ(LoadVoiceSettings(dir.filePath(QStringLiteral("missing.cfg")), port), 1);
     // A valid file the user may not write is still read.
-    writeAll(path, good);
+    zmv::test::WriteBytes(path, good);
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     EXPECT_EQ(LoadVoiceSettings(path, port), 0);
 }
@@ -156,17 +139,17 @@ TEST(VoiceLanguageFile, OnlyExactlyOneHundredSeventyFiveLinesWithTheSignatureCou
         return bytes;
     };
     const QByteArray signature = "// DERERI Language file - do not change this line!";
-    writeAll(path, fileOf(175, signature, "\r\n"));
+    zmv::test::WriteBytes(path, fileOf(175, signature, "\r\n"));
     auto lines = ReadVoiceLanguageFile(path);
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(lines->at(1), QStringLiteral("line 1"));
-    writeAll(path, fileOf(175, signature, "\n"));
+    zmv::test::WriteBytes(path, fileOf(175, signature, "\n"));
     EXPECT_TRUE(ReadVoiceLanguageFile(path).has_value());
     for (int count : {174, 176}) {
-        writeAll(path, fileOf(count, signature, "\r\n"));
+        zmv::test::WriteBytes(path, fileOf(count, signature, "\r\n"));
         EXPECT_FALSE(ReadVoiceLanguageFile(path).has_value()) << count;
     }
-    writeAll(path, fileOf(175, signature.toUpper(), "\r\n"));
+    zmv::test::WriteBytes(path, fileOf(175, signature.toUpper(), "\r\n"));
     EXPECT_FALSE(ReadVoiceLanguageFile(path).has_value());
     EXPECT_FALSE(ReadVoiceLanguageFile(dir.filePath(QStringLiteral("none.txt"))).has_value());
 }

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Thread.h"
 #include "tests/emulator/ControllerEmulator.h"
+#include "tests/support/FileTestSupport.h"
 #include "tests/voice/WavBuilder.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
@@ -45,19 +46,6 @@ struct Box {
     QString caption;
     unsigned flags;
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 std::vector<std::uint8_t> slotCodes(const VoiceBank &bank, int slot)
 {
@@ -110,7 +98,7 @@ protected:
     QString wavFile(const char *name, std::size_t samples, std::uint32_t seed)
     {
         const Bytes wav = standardWav(speech(samples, seed));
-        writeBytes(path(name), QByteArray(reinterpret_cast<const char *>(wav.data()), static_cast<qsizetype>(wav.size())));
+        WriteBytes(path(name), QByteArray(reinterpret_cast<const char *>(wav.data()), static_cast<qsizetype>(wav.size())));
         return path(name);
     }
 
@@ -175,8 +163,8 @@ TEST_F(SayloaderTest, FirstStartInAnEmptyDirectory)
     start();
     form->ComPort1.Port = "COM2";
     form->close();
-    EXPECT_EQ(fileBytes(path("sld.cfg")).at(24), 2);
-    EXPECT_EQ(fileBytes(path("default.vce")).size(), qsizetype(kVoiceFileSize));
+    EXPECT_EQ(ReadBytes(path("sld.cfg")).at(24), 2);
+    EXPECT_EQ(ReadBytes(path("default.vce")).size(), qsizetype(kVoiceFileSize));
 }
 
 TEST_F(SayloaderTest, ImportProgramCompareChangeCompareAndReadBack)
@@ -291,14 +279,14 @@ TEST_F(SayloaderTest, VoiceSetSurvivesACloseAndARestartByteForByte)
     importInto(97, wavFile("last.wav", 777, 6));
     form->ComPort1.Port = "COM5";
     restart();
-    const QByteArray first = fileBytes(path("default.vce"));
+    const QByteArray first = ReadBytes(path("default.vce"));
     ASSERT_EQ(first.size(), qsizetype(kVoiceFileSize));
     EXPECT_EQ(form->Bank.Slot(2).Count, 12345u);
     EXPECT_EQ(form->Bank.Slot(97).Count, 777u);
-    EXPECT_EQ(fileBytes(path("sld.cfg")).at(24), 5);
+    EXPECT_EQ(ReadBytes(path("sld.cfg")).at(24), 5);
     EXPECT_EQ(portAfterStart, "COM5");
     form->close();
-    EXPECT_EQ(fileBytes(path("default.vce")), first);
+    EXPECT_EQ(ReadBytes(path("default.vce")), first);
     EXPECT_FALSE(QFile::exists(path("default.vce.bak")));
 }
 
@@ -307,16 +295,16 @@ TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
     start();
     importInto(1, wavFile("one.wav", 4000, 7));
     form->close();
-    QByteArray damaged = fileBytes(path("default.vce"));
+    QByteArray damaged = ReadBytes(path("default.vce"));
     damaged[1000] = char(damaged[1000] ^ 0x10);
-    writeBytes(path("default.vce"), damaged);
+    WriteBytes(path("default.vce"), damaged);
 
     form = std::make_unique<TForm1>();
     form->FormCreate();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(form->Bank.UsedSamples(), 0u);
     form->close();
-    EXPECT_EQ(fileBytes(path("default.vce.bak")), damaged);
+    EXPECT_EQ(ReadBytes(path("default.vce.bak")), damaged);
     std::vector<std::uint8_t> image(kVoiceImageSize);
     EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
 }
@@ -335,7 +323,7 @@ TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
     EXPECT_EQ(dialogs.back().fileName, QStringLiteral("default.vce"));
 
     // Saving over it again asks; No leaves it alone.
-    const QByteArray saved = fileBytes(chosenFile);
+    const QByteArray saved = ReadBytes(chosenFile);
     importInto(4, wavFile("four-b.wav", 1000, 9));
     boxAnswer = IDNO;
     chosenFile = path("set.vce");
@@ -343,7 +331,7 @@ TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Файл уже существует, заменить?"));
     EXPECT_EQ(boxes[0].flags, unsigned(MB_YESNO | MB_ICONWARNING));
-    EXPECT_EQ(fileBytes(chosenFile), saved);
+    EXPECT_EQ(ReadBytes(chosenFile), saved);
     boxAnswer = IDOK;
 
     form->FileNew1Execute();
@@ -360,7 +348,7 @@ TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
     };
     for (const auto &[name, bytes, message] : refused) {
         boxes.clear();
-        writeBytes(path(name), bytes);
+        WriteBytes(path(name), bytes);
         chosenFile = path(name);
         form->FileOpen1Execute();
         ASSERT_EQ(boxes.size(), 1u) << name;
@@ -375,7 +363,7 @@ TEST_F(SayloaderTest, ImportMessagesAndDelete)
 {
     start();
     Bytes stereo = riff(formatChunk({16, 1, 2, 8000, 32000, 4, 16}) + dataChunk(speech(100)));
-    writeBytes(path("stereo.wav"), QByteArray(reinterpret_cast<const char *>(stereo.data()), qsizetype(stereo.size())));
+    WriteBytes(path("stereo.wav"), QByteArray(reinterpret_cast<const char *>(stereo.data()), qsizetype(stereo.size())));
     importInto(3, path("stereo.wav"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("Моно.")));
@@ -423,7 +411,7 @@ TEST_F(SayloaderTest, LanguageFileReplacesTheTexts)
     lines[11] = QStringLiteral("Program it");
     lines[24].clear();
     lines[35 + link::lmNoAnswer] = QStringLiteral("Silence");
-    writeBytes(path("Vcelng.txt"), lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    WriteBytes(path("Vcelng.txt"), lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     start();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZMV640/ZMV310 Voice"));
     EXPECT_EQ(form->Programm->text(), QStringLiteral("Program it"));

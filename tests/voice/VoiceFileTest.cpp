@@ -1,13 +1,12 @@
+#include "tests/support/FileTestSupport.h"
 #include "voice/VoiceFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -167,15 +166,12 @@ TEST_F(VoiceFileTest, FailedSaveKeepsThePreviousFile)
     // The file system refuses the write after 100 KiB.
     bank.ClearAll();
     bank.PackImage();
-    struct rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 100 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::uint16_t result = SaveVoiceFile(path, Image());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    std::uint16_t result;
+    {
+        test::FileSizeLimit limit(100 * 1024);
+        ASSERT_TRUE(limit.Applied());
+        result = SaveVoiceFile(path, Image());
+    }
 
     EXPECT_EQ(result, 1);
     EXPECT_EQ(readAll(path), before);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Temporary files for the file reader and writer tests.
+// Files for the tests of the file readers and writers.
 
 #include <QByteArray>
 #include <QDir>
@@ -40,18 +40,20 @@ public:
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = old_;
         limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        applied_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
     ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, previousHandler_);
     }
+    bool Applied() const { return applied_; }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
 private:
     rlimit old_{};
+    bool applied_ = false;
     void (*previousHandler_)(int) = nullptr;
 };
 
