@@ -2,7 +2,6 @@
 
 #include "platform/FileIo.h"
 #include "link/LinkFrame.h"
-#include "platform/ComPort.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -39,7 +38,7 @@ int SaveProgramSettings(const QString &fileName, const std::string &portName)
     return WriteFileReplacing(fileName, record) ? 0 : 1;
 }
 
-int LoadProgramSettings(const QString &fileName, std::string &portName)
+int LoadProgramSettings(const QString &fileName, std::string &portName, const PortNameCheck &acceptPortName)
 {
     ByteReader file;
     if (!file.Open(fileName))
@@ -58,7 +57,7 @@ int LoadProgramSettings(const QString &fileName, std::string &portName)
         return 1;
     const char *field = reinterpret_cast<const char *>(record.data() + kPortOffset);
     const std::string name(field, strnlen(field, kProgramSettingsPortSize));
-    if (!TComPort::IsValidPortName(name))
+    if (!acceptPortName || !acceptPortName(name))
         return 1;
     portName = name;
     if (file.ReadChecked(record.data() + kCheckOffset, 4) < 0 || link::Get32(record.data() + kCheckOffset) != kProgramSettingsCheckWord)

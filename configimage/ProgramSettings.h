@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zmv::config {
@@ -27,9 +28,12 @@ QString ProgramSettingsPath(const QString &startDir);
 // once it is completely written. 0 written, 1 failed.
 int SaveProgramSettings(const QString &fileName, const std::string &portName);
 
+// Tells whether a port name read from the file is one the program may open.
+using PortNameCheck = std::function<bool(const std::string &name)>;
+
 // 0 accepted, 1 refused or failed. `portName` is set as soon as the port
-// field holds a name that the serial port layer opens, even when the check
-// word then fails; the caller falls back on "COM1" for any result but 0.
-int LoadProgramSettings(const QString &fileName, std::string &portName);
+// field holds a name that `acceptPortName` accepts, even when the check word
+// then fails; the caller falls back on "COM1" for any result but 0.
+int LoadProgramSettings(const QString &fileName, std::string &portName, const PortNameCheck &acceptPortName);
 
 } // namespace zmv::config

@@ -409,7 +409,8 @@ void PageBindings::bindSystemParams(Binder &b, config::SystemParamsPageValues &v
 int PageBindings::LoadProgramSettings()
 {
     std::string port = form_.ComPort1.Port;
-    const int result = config::LoadProgramSettings(config::ProgramSettingsPath(form_.StartDir), port);
+    const int result = config::LoadProgramSettings(config::ProgramSettingsPath(form_.StartDir), port,
+                                                   &TComPort::IsValidPortName);
     form_.ComPort1.Port = port;
     return result;
 }

@@ -1,6 +1,6 @@
 #include "link/LinkFrame.h"
 
-#include "link/LinkMessages.h"
+#include "link/LinkMessageIndex.h"
 
 #include <cstring>
 

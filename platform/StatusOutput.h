@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-class QLabel;
-class QProgressBar;
-
 namespace zmv {
 
 // Colours as the controller programs give them: 0x00BBGGRR.
@@ -30,27 +27,6 @@ public:
     virtual ~ProgressBar() = default;
     virtual void SetMax(int max) = 0;
     virtual void SetPosition(int position) = 0;
-};
-
-// The two for real widgets.
-class QLabelStatus : public StatusLabel {
-public:
-    explicit QLabelStatus(QLabel *label) : label_(label) {}
-    void SetStatus(const QString &text, TColor colour) override;
-    QLabel *label() const { return label_; }
-
-private:
-    QLabel *label_;
-};
-
-class QProgressBarProgress : public ProgressBar {
-public:
-    explicit QProgressBarProgress(QProgressBar *bar) : bar_(bar) {}
-    void SetMax(int max) override;
-    void SetPosition(int position) override;
-
-private:
-    QProgressBar *bar_;
 };
 
 // Colour of a TColor as Qt sees it.

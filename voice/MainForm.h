@@ -6,7 +6,7 @@
 
 #include "link/ControllerRecords.h"
 #include "platform/ComPort.h"
-#include "platform/StatusOutput.h"
+#include "platform/WidgetStatus.h"
 #include "voice/Voicebank.h"
 
 #include <QMainWindow>

@@ -31,7 +31,7 @@ protected:
     {
         WriteBytes(file(), bytes);
         port = "unchanged";
-        return LoadProgramSettings(file(), port);
+        return LoadProgramSettings(file(), port, &TComPort::IsValidPortName);
     }
 
     QTemporaryDir dir;
@@ -58,7 +58,7 @@ TEST_F(ProgramSettingsTest, FileLayout)
     }
     std::string port;
     ASSERT_EQ(SaveProgramSettings(file(), "COM7"), 0);
-    EXPECT_EQ(LoadProgramSettings(file(), port), 0);
+    EXPECT_EQ(LoadProgramSettings(file(), port, &TComPort::IsValidPortName), 0);
     EXPECT_EQ(port, "COM7");
 }
 
@@ -95,16 +95,16 @@ TEST_F(ProgramSettingsTest, ReaderAcceptsOnlyPortsTheSerialLayerOpens)
 TEST_F(ProgramSettingsTest, MissingDirectoryAndReadOnlyFiles)
 {
     std::string port = "x";
-    EXPECT_EQ(LoadProgramSettings(file(), port), 1);
+    EXPECT_EQ(LoadProgramSettings(file(), port, &TComPort::IsValidPortName), 1);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ZMVConfig.cfg")));
-    EXPECT_EQ(LoadProgramSettings(file(), port), 1);
+    EXPECT_EQ(LoadProgramSettings(file(), port, &TComPort::IsValidPortName), 1);
     EXPECT_EQ(SaveProgramSettings(file(), "COM2"), 1);
     ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("ZMVConfig.cfg")));
     EXPECT_EQ(port, "x");
 
     WriteBytes(file(), record("COM4"));
     ASSERT_TRUE(QFile::setPermissions(file(), QFileDevice::ReadOwner));
-    EXPECT_EQ(LoadProgramSettings(file(), port), 0);
+    EXPECT_EQ(LoadProgramSettings(file(), port, &TComPort::IsValidPortName), 0);
     EXPECT_EQ(port, "COM4");
 }
 
@@ -113,13 +113,13 @@ TEST_F(ProgramSettingsTest, SavingReplacesTheFileOnlyWhenComplete)
     ASSERT_EQ(SaveProgramSettings(file(), "COM5"), 0);
     ASSERT_EQ(SaveProgramSettings(file(), "COM6"), 0);
     std::string port;
-    EXPECT_EQ(LoadProgramSettings(file(), port), 0);
+    EXPECT_EQ(LoadProgramSettings(file(), port, &TComPort::IsValidPortName), 0);
     EXPECT_EQ(port, "COM6");
     {
         FileSizeLimit full(10);
         EXPECT_EQ(SaveProgramSettings(file(), "COM8"), 1);
     }
-    EXPECT_EQ(LoadProgramSettings(file(), port), 0);
+    EXPECT_EQ(LoadProgramSettings(file(), port, &TComPort::IsValidPortName), 0);
     EXPECT_EQ(port, "COM6");
 }
 

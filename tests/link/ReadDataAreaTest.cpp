@@ -2,9 +2,6 @@
 
 #include "tests/link/LinkFixture.h"
 
-#include <QLabel>
-#include <QProgressBar>
-
 #include <numeric>
 
 using namespace zmv;
@@ -215,27 +212,4 @@ TEST_F(LinkTest, WholeVoiceMemoryProgramsAndComparesAtTheVoiceSettings)
     EXPECT_EQ(device.Area(faVoiceMemory), image);
     EXPECT_EQ(device.Frames().size(), 8192u);
     EXPECT_EQ(area(rmCompareArea, faVoiceMemory, image.data(), 1048576), 0);
-}
-
-TEST_F(LinkTest, RealLabelAndBarShowTheTransactionsTextsAndProgress)
-{
-    QWidget window;
-    auto *label = new QLabel(QStringLiteral("-"), &window);
-    auto *bar = new QProgressBar(&window);
-    window.show();
-    QLabelStatus labelStatus(label);
-    QProgressBarProgress barProgress(bar);
-    Bytes buffer(5292);
-    TReadData t(true, rmProgramArea, faMainConfig, buffer.data(), 5292, 0, &port, &barProgress, &labelStatus);
-    EXPECT_EQ(run(t), 0);
-    EXPECT_EQ(label->text(), QStringLiteral("Программирование завершено успешно"));
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_EQ(bar->maximum(), 5292);
-    EXPECT_EQ(bar->value(), 5292);
-
-    device.Inject({Fault::Silence});
-    TReadData failing(true, rmReadIdent, buffer.data(), 88, &port, &labelStatus);
-    EXPECT_EQ(run(failing), 1);
-    EXPECT_EQ(label->text(), QStringLiteral("Нет ответа от устройства"));
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }

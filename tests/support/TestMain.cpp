@@ -1,7 +1,14 @@
-// main() of the test binaries: GoogleTest inside a QApplication, so that
-// workers can hand their calls to a real user-interface thread.
+// main() of the test binaries: GoogleTest inside a QCoreApplication (a
+// QApplication for the tests of windows), so that workers can hand their
+// calls to a real user-interface thread.
 
+#ifdef ZMV_TEST_WIDGETS
 #include <QApplication>
+using Application = QApplication;
+#else
+#include <QCoreApplication>
+using Application = QCoreApplication;
+#endif
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -18,7 +25,7 @@ int main(int argc, char **argv)
         mkdir(dir.constData(), 0700);
         qputenv("XDG_RUNTIME_DIR", dir);
     }
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "platform/StatusOutput.h"
+#include "platform/WidgetStatus.h"
 
 #include <QColor>
 #include <QLabel>

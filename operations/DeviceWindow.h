@@ -1,0 +1,81 @@
+#pragma once
+
+// What the device operations need of the main window, and what the window
+// asks of them. The window implements DeviceWindow and lends it to the
+// operations; the operations implement DeviceOperations, which the window's
+// handlers call. Neither side knows the other's class.
+
+#include "configimage/ZMVConfigImage.h"
+#include "platform/StatusOutput.h"
+
+#include <QStringList>
+
+namespace zmv {
+class TComPort;
+}
+
+namespace zmv::operations {
+
+// The status outputs an operation reports on.
+enum class StatusTarget {
+    ActionName, // the status page's label, all window operations
+    SysParMsg,  // the system-parameters page's label
+    Hidden,     // TMPLabel: texts nobody needs to see
+};
+
+class DeviceWindow {
+public:
+    virtual ~DeviceWindow() = default;
+
+    // The configuration being edited and the port of the window.
+    virtual config::ZMVConfigImage &Image() = 0;
+    virtual TComPort &Port() = 0;
+
+    // Texts handed to every link transaction and to every poller.
+    virtual QStringList LinkMessages() const = 0;
+    virtual QStringList GsmStateMessages() const = 0;
+
+    // The page shown (TreePage, 0..51), selecting another (the page switch
+    // stores the page left into the image), and store and load of a page.
+    virtual int TreePage() const = 0;
+    virtual void SelectPage(int page) = 0;
+    virtual void StorePage(int page) = 0;
+    virtual void LoadPage(int page) = 0;
+
+    // Status label and progress bar of an operation; user-interface thread.
+    virtual StatusLabel &Status(StatusTarget target) = 0;
+    virtual ProgressBar &Progress(StatusTarget target) = 0;
+    // Panels of the status bar (0 file, 1 port or "NC", 2 version, 3 text).
+    virtual QString StatusPanelText(int panel) const = 0;
+    virtual void SetStatusPanelText(int panel, const QString &text) = 0;
+
+    // The ten device actions off and on again.
+    virtual void DisableControls() = 0;
+    virtual void EnableControls() = 0;
+    // Shows what changed at once, while the user-interface thread waits.
+    virtual void Repaint() = 0;
+};
+
+// The operations a window's handlers start. Each runs on the user-interface
+// thread and returns when its last transaction has ended.
+class DeviceOperations {
+public:
+    virtual ~DeviceOperations() = default;
+
+    virtual void Program() = 0;
+    virtual void Reconfigure() = 0;
+    virtual void Read() = 0;
+    virtual void Compare() = 0;
+    virtual void Restart() = 0;
+    virtual void FactoryReset() = 0;
+    virtual void ReadImei() = 0;
+    virtual void ChoosePort() = 0;
+
+    // The status poller: started once the window is up and after every
+    // operation, stopped before every operation and when the window goes.
+    virtual void StartPoller() = 0;
+    virtual void StopPoller() = 0;
+    virtual bool PollerRunning() const = 0;
+};
+
+} // namespace zmv::operations
