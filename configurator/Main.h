@@ -128,6 +128,10 @@ public:
     int SaveProgramSettings();
     int LoadProgramSettings();
     PageBindings &Bindings() { return *bindings_; }
+    // The live display of the input and perimeter pages.
+    void UpdateSensorValueLabels();
+    void UpdateSensorStateColor(bool validReading);
+    void AddTouchKey(const QString &key);
 
     void FileNew1Execute();
     void FileOpen1Execute();
