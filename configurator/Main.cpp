@@ -356,37 +356,12 @@ void TForm1::buildClient()
 
 void TForm1::buildProfileRows()
 {
-    auto *grid = static_cast<QGridLayout *>(PanelProfile->ProfInputsGroupBox->layout());
-    grid->setVerticalSpacing(0);
-    grid->setHorizontalSpacing(4);
-    QWidget *owner = PanelProfile->ProfInputsGroupBox;
-    for (int j = 0; j < 16; ++j) {
-        ProfileInputUsed[j] = Check(owner, Numbered("ProfileInputUsed", j + 1).constData(),
-                                    QStringLiteral("Вх. ") + QString::number(j + 1));
-        ProfileInputHiBar[j] = TrackBar(owner, Numbered("ProfileInputHiBar", j + 1).constData(), 0, 4095, Qt::Horizontal);
-        ProfileInputLoBar[j] = TrackBar(owner, Numbered("ProfileInputLoBar", j + 1).constData(), 0, 4095, Qt::Horizontal);
-        ProfileInputHiLabel[j] = Label(owner, Numbered("ProfileInputHiLabel", j + 1).constData(), QString());
-        ProfileInputLoLabel[j] = Label(owner, Numbered("ProfileInputLoLabel", j + 1).constData(), QString());
-        for (QSlider *bar : {ProfileInputHiBar[j], ProfileInputLoBar[j]}) {
-            bar->setProperty("Tag", j);
-            bar->setTickPosition(QSlider::NoTicks);
-            bar->setMinimumWidth(70);
-        }
-        for (QLabel *label : {ProfileInputHiLabel[j], ProfileInputLoLabel[j]}) {
-            label->setMinimumWidth(44);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
-    // Two columns of eight rows: box, lower value and bar, upper bar and value.
-    for (int j = 0; j < 16; ++j) {
-        const int row = j % 8;
-        const int column = (j / 8) * 5;
-        grid->addWidget(ProfileInputUsed[j], row, column);
-        grid->addWidget(ProfileInputLoLabel[j], row, column + 1);
-        grid->addWidget(ProfileInputLoBar[j], row, column + 2);
-        grid->addWidget(ProfileInputHiBar[j], row, column + 3);
-        grid->addWidget(ProfileInputHiLabel[j], row, column + 4);
-    }
+    PanelProfile->CreateProfileInputRows(&ZMVConfigImage);
+    ProfileInputUsed = PanelProfile->ProfileInputUsed;
+    ProfileInputHiBar = PanelProfile->ProfileInputHiBar;
+    ProfileInputLoBar = PanelProfile->ProfileInputLoBar;
+    ProfileInputHiLabel = PanelProfile->ProfileInputHiLabel;
+    ProfileInputLoLabel = PanelProfile->ProfileInputLoLabel;
 }
 
 // Start-up -----------------------------------------------------------------------
@@ -717,6 +692,21 @@ void TForm1::LoadPage(int page)
     bindings_->Load(page);
 }
 
+void TForm1::UpdateSensorValueLabels()
+{
+    Panel6->UpdateSensorValueLabels();
+}
+
+void TForm1::UpdateSensorStateColor(bool validReading)
+{
+    Panel6->UpdateSensorStateColor(validReading);
+}
+
+void TForm1::AddTouchKey(const QString &key)
+{
+    PanelPerimeters->AddTouchKey(key, Texts);
+}
+
 int TForm1::SaveConfigFile(const QString &fileName)
 {
     return bindings_->SaveConfigFile(fileName);
@@ -767,7 +757,7 @@ void TForm1::TreeView1Change()
     PreviousPage = p;
 
     // The analog value display of the input page follows every switch.
-    bindings_->UpdateSensorValueLabels();
+    UpdateSensorValueLabels();
 }
 
 void TForm1::SetPageDeviceActionsEnabled(bool enabled)

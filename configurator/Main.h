@@ -130,6 +130,10 @@ public:
     int SaveProgramSettings();
     int LoadProgramSettings();
     PageBindings &Bindings() { return *bindings_; }
+    // The live display of the input and perimeter pages.
+    void UpdateSensorValueLabels();
+    void UpdateSensorStateColor(bool validReading);
+    void AddTouchKey(const QString &key);
 
     // --- Device operations --------------------------------------------------------
     // The operations the device handlers run; the window starts without any

@@ -371,10 +371,12 @@ void PageBindings::bindProfile(Binder &b, config::ProfilePageValues &v)
     b.Text(p->ComboBoxProfileName, v.ComboBoxProfileName);
     indexes(b, p->ComboBoxProfileToR, v.ComboBoxProfileToR);
     for (int i = 0; i < config::profile::kRows; ++i) {
-        b.Checked(form_.ProfileInputUsed[i], v.ProfileInputUsed[i]);
-        b.Position(form_.ProfileInputHiBar[i], v.ProfileInputHiBar[i]);
-        b.Position(form_.ProfileInputLoBar[i], v.ProfileInputLoBar[i]);
+        b.Checked(p->ProfileInputUsed[i], v.ProfileInputUsed[i]);
+        b.Position(p->ProfileInputHiBar[i], v.ProfileInputHiBar[i]);
+        b.Position(p->ProfileInputLoBar[i], v.ProfileInputLoBar[i]);
     }
+    if (!b.Storing())
+        p->ShowProfileInputRows();
 }
 
 void PageBindings::bindSystemParams(Binder &b, config::SystemParamsPageValues &v)

@@ -1,17 +1,13 @@
 #include "operations/LiveDisplay.h"
 
+#include "operations/ClockText.h"
+
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSlider>
-#include <QTableWidget>
-
-#include <algorithm>
 
 namespace zmv::operations {
 
@@ -45,20 +41,6 @@ void setText(QLabel *label, const QString &text)
 {
     if (label && label->text() != text)
         label->setText(text);
-}
-
-QString cellText(const QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
-void setCell(QTableWidget *table, int row, int column, const QString &text)
-{
-    if (QTableWidgetItem *item = table->item(row, column))
-        item->setText(text);
-    else
-        table->setItem(row, column, new QTableWidgetItem(text));
 }
 
 } // namespace
@@ -164,36 +146,7 @@ void LiveDisplay::ShowTouchKey(const TouchKeyReply &reply)
     setText(k.TouchMessage, QString());
     SetLiveColour(k.TouchCaption, LiveColour::Red);
     SetLiveColour(k.PerimeterCaption, LiveColour::Red);
-    AddTouchKey(KeyCodeText(reply));
-}
-
-void LiveDisplay::AddTouchKey(const QString &key)
-{
-    const KeyLiveWidgets &k = window_.Live().Keys;
-    if (!k.Table)
-        return;
-    std::array<QString, kKeyTableRows> cells;
-    for (int r = 0; r < kKeyTableRows; ++r)
-        cells[r] = cellText(k.Table, r, 1);
-    const KeyTableChange change = PlaceTouchedKey(cells, key);
-    const KeyTableTexts texts = window_.KeyTexts();
-    switch (change.What) {
-    case KeyTableChange::AlreadyListed:
-        setText(k.PerimeterMessage, texts.ExistsPrefix + key + texts.ExistsSuffix);
-        return;
-    case KeyTableChange::Full: setText(k.PerimeterMessage, texts.FullText); return;
-    case KeyTableChange::Added: break;
-    }
-    const int row = change.Row - 1;
-    setCell(k.Table, row, 1, key);
-    setCell(k.Table, row, 2, NewKeyUserName(change.Row));
-    if (k.Check) {
-        for (int column : {3, 4})
-            if (QCheckBox *box = k.Check(column, change.Row))
-                box->setChecked(true);
-    }
-    setCell(k.Table, row, 5, QStringLiteral("-"));
-    setText(k.PerimeterMessage, QString());
+    window_.AddTouchKey(KeyCodeText(reply));
 }
 
 // ---- The rules one by one --------------------------------------------------------------
@@ -287,16 +240,6 @@ void LiveDisplay::ClearGpsInfo()
         setText(label, QStringLiteral("-"));
     if (g.ShowOnMap)
         g.ShowOnMap->setEnabled(false);
-}
-
-void UpdateSensorStateColor(const InputLiveWidgets &w, SensorColourRule &rule, bool validReading)
-{
-    const int level = w.ActiveLevel ? w.ActiveLevel->currentIndex() : -1;
-    // A bar never set reads -1 in Qt; the designed bar starts at 0.
-    const int value = w.CurrentValue ? std::max(0, w.CurrentValue->value()) : 0;
-    const int lo = w.LoBarrier ? w.LoBarrier->value() : 0;
-    const int hi = w.HiBarrier ? w.HiBarrier->value() : 0;
-    SetLiveColour(w.CurrentValueLabel, rule.Update(validReading, level, value, lo, hi));
 }
 
 } // namespace zmv::operations

@@ -48,17 +48,12 @@ public:
     void ShowModemTemperature(std::int8_t celsius, bool valid);
     void ShowBatteryCharge(std::uint8_t charge);
     void ShowMainPower(std::uint8_t tenthsOfVolt);
-    void AddTouchKey(const QString &key);
     void ClearGpsInfo();
 
 private:
     LiveWindow &window_;
     QLocale locale_;
 };
-
-// The alarm colour rule on the input page's widgets: runs the rule with the
-// page's active level and bar positions and gives the value label its colour.
-void UpdateSensorStateColor(const InputLiveWidgets &widgets, SensorColourRule &rule, bool validReading);
 
 // The background of a panel or label in a live colour; the colour given last
 // can be read back (the blinking of a mode change depends on it).

@@ -86,48 +86,4 @@ std::uint16_t InputValueOf(const DeviceState &state, int inputPage)
     return state.InputValues[index];
 }
 
-LiveColour SensorColourRule::Update(bool validReading, int activeLevel, int p, int lo, int hi)
-{
-    if (validReading)
-        started_ = true;
-    if (!started_)
-        return colour_;
-    std::optional<LiveColour> next;
-    switch (activeLevel) {
-    case 0: next = (p <= lo || p >= hi) ? LiveColour::Red : LiveColour::ButtonFace; break;
-    case 1: next = p <= lo ? LiveColour::Red : LiveColour::ButtonFace; break;
-    case 2: next = (lo <= p && p <= hi) ? LiveColour::Red : LiveColour::ButtonFace; break;
-    case 3: next = p >= hi ? LiveColour::Red : LiveColour::ButtonFace; break;
-    case 4:
-        if (p <= lo)
-            next = LiveColour::Red;
-        else if (p >= hi)
-            next = LiveColour::ButtonFace;
-        break;
-    case 5:
-        if (p >= hi)
-            next = LiveColour::Red;
-        else if (p <= lo)
-            next = LiveColour::ButtonFace;
-        break;
-    default: break;
-    }
-    if (next)
-        colour_ = *next;
-    return colour_;
-}
-
-KeyTableChange PlaceTouchedKey(const std::array<QString, kKeyTableRows> &keyCells, const QString &key)
-{
-    for (int r = 0; r < kKeyTableRows; ++r)
-        if (keyCells[r] == key)
-            return {KeyTableChange::AlreadyListed, r + 1};
-    // A slot is free when it holds blanks only: 16 spaces as the image gives
-    // them, or a cell the user cleared.
-    for (int r = 0; r < kKeyTableRows; ++r)
-        if (keyCells[r].trimmed().isEmpty())
-            return {KeyTableChange::Added, r + 1};
-    return {KeyTableChange::Full, 0};
-}
-
 } // namespace zmv::operations

@@ -10,9 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
-#include <optional>
 
 namespace zmv::operations {
 
@@ -72,35 +70,5 @@ constexpr int kInputValueMax = 4095;
 inline int InputBarValue(std::uint16_t raw) { return raw > kInputValueMax ? kInputValueMax : raw; }
 // The measurement of input page 17-32 (input 1-16).
 std::uint16_t InputValueOf(const DeviceState &state, int inputPage);
-
-// The alarm colour of the current input value. One rule for the whole run:
-// colouring starts with the first valid reading and never stops; before it
-// the value stays button face whatever the barriers do. The hysteresis levels
-// keep the last colour between the barriers.
-class SensorColourRule {
-public:
-    // activeLevel: item index of the active-level list (0-5); value, lo, hi:
-    // positions of the value bar and the two barrier bars.
-    LiveColour Update(bool validReading, int activeLevel, int value, int lo, int hi);
-    bool Started() const { return started_; }
-    LiveColour Colour() const { return colour_; }
-
-private:
-    bool started_ = false;
-    LiveColour colour_ = LiveColour::ButtonFace;
-};
-
-// ---- Perimeter pages: the key table ----------------------------------------------
-
-constexpr int kKeyTableRows = 32;
-struct KeyTableChange {
-    enum Kind { AlreadyListed, Added, Full } What = Full;
-    int Row = 0; // Added: the key row 1-32 filled
-};
-// Where a touched key goes: rows 1-32 in order; a key already listed is
-// reported, otherwise the first empty slot (blanks only) takes it.
-KeyTableChange PlaceTouchedKey(const std::array<QString, kKeyTableRows> &keyCells, const QString &key);
-// The user name a new key row gets: "KEY7" for row 7.
-inline QString NewKeyUserName(int row) { return QStringLiteral("KEY") + QString::number(row); }
 
 } // namespace zmv::operations

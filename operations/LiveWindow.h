@@ -8,17 +8,12 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSlider;
-class QTableWidget;
 class QWidget;
 
 namespace zmv::operations {
@@ -47,11 +42,7 @@ struct PowerLiveWidgets {
 
 // Pages 17-32.
 struct InputLiveWidgets {
-    QProgressBar *CurrentValue = nullptr;   // ProgressBarCurrentVal, 0-4095
-    QLabel *CurrentValueLabel = nullptr;    // LabelCurrentVal: the alarm colour
-    QComboBox *ActiveLevel = nullptr;       // ComboBoxSensActLevel
-    QSlider *HiBarrier = nullptr;           // TrackBarHiBarrier
-    QSlider *LoBarrier = nullptr;           // TrackBarLoBarrier
+    QProgressBar *CurrentValue = nullptr; // ProgressBarCurrentVal, 0-4095
 };
 
 // Page 10.
@@ -60,14 +51,12 @@ struct ClockLiveWidgets {
     QLineEdit *ComputerTime = nullptr;     // MaskEditPCCurTime
 };
 
-// Pages 12-15: the perimeter key table and the labels of a touched key.
+// Pages 12-15: the labels of a touched key (the key table is the window's).
 struct KeyLiveWidgets {
-    QTableWidget *Table = nullptr;                       // StringGridPerimTouch, key rows 1-32 = table rows 0-31
-    std::function<QCheckBox *(int column, int keyRow)> Check; // columns 3 and 4
-    QLabel *PerimeterMessage = nullptr;                  // LabelPerimetersActionDiscription
-    QLabel *TouchMessage = nullptr;                      // LabelTouchActionDiscription (a panel no page shows)
-    QLabel *PerimeterCaption = nullptr;                  // Label163
-    QLabel *TouchCaption = nullptr;                      // Label21 (a panel no page shows)
+    QLabel *PerimeterMessage = nullptr;  // LabelPerimetersActionDiscription
+    QLabel *TouchMessage = nullptr;      // LabelTouchActionDiscription (a panel no page shows)
+    QLabel *PerimeterCaption = nullptr;  // Label163
+    QLabel *TouchCaption = nullptr;      // Label21 (a panel no page shows)
 };
 
 // The GPS position group (a panel no page shows).
@@ -87,19 +76,13 @@ struct LiveWidgets {
     GpsLiveWidgets Gps;
 };
 
-// The texts of the key table's rule; a language file may replace them.
-struct KeyTableTexts {
-    QString ExistsPrefix;
-    QString ExistsSuffix;
-    QString FullText;
-};
-
 class LiveWindow {
 public:
     virtual ~LiveWindow() = default;
 
     virtual const LiveWidgets &Live() const = 0;
-    virtual KeyTableTexts KeyTexts() const = 0;
+    // A key touched at the reader into the perimeter key table.
+    virtual void AddTouchKey(const QString &key) = 0;
     // The input page's value labels in the unit of its sensor type.
     virtual void UpdateSensorValueLabels() = 0;
     // The alarm colour of the current value (true with a valid reading).

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <vector>
 
 using namespace zmv;
 using namespace zmv::operations;
@@ -143,62 +142,4 @@ TEST(LiveRules, InputValuesAreTakenFromTheirPageAndHeldInTheBar)
     EXPECT_EQ(InputBarValue(4095), 4095);
     EXPECT_EQ(InputBarValue(4096), 4095);
     EXPECT_EQ(InputBarValue(0xFFFF), 4095);
-}
-
-TEST(LiveRules, AlarmColourFollowsTheActiveLevelWithHysteresis)
-{
-    struct Step {
-        bool valid;
-        int value;
-        LiveColour colour;
-    };
-    const struct {
-        const char *what;
-        int level;
-        std::vector<Step> steps;
-    } cases[] = {
-        {.what = "low or high", .level = 0,
-         .steps = {{true, 1000, LiveColour::Red}, {true, 1001, LiveColour::ButtonFace}, {true, 3000, LiveColour::Red}}},
-        {.what = "low", .level = 1, .steps = {{true, 1000, LiveColour::Red}, {true, 3500, LiveColour::ButtonFace}}},
-        {.what = "inside the zone", .level = 2,
-         .steps = {{true, 1000, LiveColour::Red}, {true, 3000, LiveColour::Red}, {true, 999, LiveColour::ButtonFace}}},
-        {.what = "high", .level = 3, .steps = {{true, 2999, LiveColour::ButtonFace}, {true, 3000, LiveColour::Red}}},
-        {.what = "low with hysteresis", .level = 4,
-         .steps = {{true, 500, LiveColour::Red}, {true, 2000, LiveColour::Red}, {true, 3500, LiveColour::ButtonFace},
-                   {true, 2000, LiveColour::ButtonFace}}},
-        {.what = "high with hysteresis", .level = 5,
-         .steps = {{true, 3000, LiveColour::Red}, {true, 2000, LiveColour::Red}, {true, 1000, LiveColour::ButtonFace},
-                   {true, 2000, LiveColour::ButtonFace}}},
-        {.what = "no level chosen keeps the colour", .level = -1, .steps = {{true, 0, LiveColour::ButtonFace}}},
-        {.what = "before the first valid reading nothing colours", .level = 0,
-         .steps = {{false, 0, LiveColour::ButtonFace}, {false, 4095, LiveColour::ButtonFace},
-                   {true, 4095, LiveColour::Red}, {false, 2000, LiveColour::ButtonFace},
-                   {false, 0, LiveColour::Red}}},
-    };
-    for (const auto &c : cases) {
-        SensorColourRule rule;
-        for (size_t i = 0; i < c.steps.size(); ++i)
-            EXPECT_EQ(rule.Update(c.steps[i].valid, c.level, c.steps[i].value, 1000, 3000), c.steps[i].colour)
-                << c.what << ", step " << i;
-    }
-}
-
-TEST(LiveRules, TouchedKeysGoIntoTheFirstFreeRowOnce)
-{
-    std::array<QString, kKeyTableRows> cells;
-    for (int r = 0; r < kKeyTableRows; ++r)
-        cells[r] = QStringLiteral("%1").arg(r, 16, 10, QLatin1Char('0'));
-    EXPECT_EQ(PlaceTouchedKey(cells, QStringLiteral("0A1B2C3D4E5F6071")).What, KeyTableChange::Full);
-    const KeyTableChange listed = PlaceTouchedKey(cells, cells[4]);
-    EXPECT_EQ(listed.What, KeyTableChange::AlreadyListed);
-    EXPECT_EQ(listed.Row, 5);
-
-    cells[20] = QString(16, QLatin1Char(' '));
-    cells[9] = QString(16, QLatin1Char(' '));
-    const KeyTableChange added = PlaceTouchedKey(cells, QStringLiteral("0A1B2C3D4E5F6071"));
-    EXPECT_EQ(added.What, KeyTableChange::Added);
-    EXPECT_EQ(added.Row, 10) << "the lower of two free rows";
-    cells[3].clear(); // a cell the user emptied is free as well
-    EXPECT_EQ(PlaceTouchedKey(cells, QStringLiteral("0A1B2C3D4E5F6071")).Row, 4);
-    EXPECT_EQ(NewKeyUserName(7), QStringLiteral("KEY7"));
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "configurator/pages/Pages.h"
+
+// Pieces that several page panels build alike.
+namespace zmv::configurator {
+
+// Seven reaction lists labelled by output in a group box, `columns` pairs of
+// label and list per row.
+QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
+                         Combos<7> &combos, int columns);
+
+// A simple terminal diagram of the controller with its expansion board.
+QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs);
+
+} // namespace zmv::configurator
