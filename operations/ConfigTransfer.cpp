@@ -4,7 +4,6 @@
 #include "operations/DeviceSequence.h"
 
 #include <cstring>
-#include <memory>
 
 namespace zmv::operations {
 
@@ -51,10 +50,10 @@ bool sameText(const std::uint8_t *a, const std::uint8_t *b, int width)
 
 bool HoldsValidConfiguration(const config::ZMVConfigImage &image)
 {
-    auto fresh = std::make_unique<config::ZMVConfigImage>();
-    config::BuildFactoryImage(*fresh);
-    return image[config::kFormatMarker] == (*fresh)[config::kFormatMarker]
-           && sameText(image.data() + config::kVersionMarker, fresh->data() + config::kVersionMarker, 8);
+    // The factory block is the first area of a fresh factory image.
+    const std::uint8_t *fresh = config::DefaultMainBlock.data();
+    return image[config::kFormatMarker] == fresh[config::kFormatMarker]
+           && sameText(image.data() + config::kVersionMarker, fresh + config::kVersionMarker, 8);
 }
 
 void ProgramConfiguration(DeviceWindow &window, DeviceOperations &poller)
