@@ -7,6 +7,8 @@
 #include "configurator/PageBindings.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
+#include "operations/Identification.h"
+#include "operations/PageLiveDisplay.h"
 #include "platform/Dialogs.h"
 #include "platform/Thread.h"
 
@@ -84,6 +86,8 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     buildMenu();
     buildToolBar();
     buildClient();
+    buildLiveDisplay();
+    connectLiveControls();
 
     TMPLabel = Label(this, "TMPLabel", QStringLiteral("-"));
     TMPLabel->hide();
@@ -119,6 +123,7 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
     // The constructor's own steps.
     bindings_ = std::make_unique<PageBindings>(*this);
+    live_ = std::make_unique<operations::PageLiveDisplay>(*this);
     config::BuildFactoryImage(ZMVConfigImage);
     for (int i = 0; i < kAcceptedVersionCount; ++i)
         AcceptedVersions[i] = configurator::AcceptedVersions()[i];
@@ -141,6 +146,57 @@ TForm1::~TForm1()
 void TForm1::SetOperations(std::unique_ptr<operations::DeviceOperations> operations)
 {
     operations_ = std::move(operations);
+    liveOperations_ = dynamic_cast<operations::LiveOperations *>(operations_.get());
+}
+
+void TForm1::SetLiveDisplay(std::unique_ptr<operations::LiveDisplay> live)
+{
+    live_ = live ? std::move(live) : std::make_unique<operations::PageLiveDisplay>(*this);
+}
+
+QStringList TForm1::AcceptedVersionList() const
+{
+    return QStringList(AcceptedVersions.begin(), AcceptedVersions.end());
+}
+
+operations::IdentificationLabels TForm1::Identification()
+{
+    StatusPage *p = Panel10;
+    return {p->iDeviceNameLabel, p->iModificationLabel, p->iHardVerLabel, p->iSoftVerLabel, p->iDateLabel,
+            p->iLabelCountryCode, p->iLabelDevSN,       p->iLabelDevSNLocked, p->iGSMIMEILabel, p->iBLLabel};
+}
+
+bool TForm1::ClearModesMemoryRequested() const
+{
+    return Panel10->CheckBoxClearSaveArea->isChecked();
+}
+
+void TForm1::StartPollerTimer(int milliseconds)
+{
+    Timer2->setInterval(milliseconds);
+    Timer2->start();
+}
+
+bool TForm1::StopPollerTimer()
+{
+    const bool pending = Timer2->isActive();
+    Timer2->stop();
+    return pending;
+}
+
+void TForm1::ShowDeviceInfo(const DeviceIdent &ident)
+{
+    operations::ShowDeviceInfo(*this, ident);
+}
+
+bool TForm1::IsModelSupported()
+{
+    return operations::IsModelSupported(*this);
+}
+
+bool TForm1::IsVersionSupported()
+{
+    return operations::IsVersionSupported(*this);
 }
 
 StatusLabel &TForm1::Status(operations::StatusTarget target)

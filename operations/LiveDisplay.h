@@ -1,63 +1,56 @@
 #pragma once
 
-// The live display: what each page shows of the poller's readings. Every
-// call runs on the user-interface thread and only sets the widgets the window
-// lends (LiveWindow); the rules themselves are plain values (LiveRules).
+// What the status poller shows of its readings, page by page. The poller
+// calls these on the user-interface thread, in the order of its cycle's
+// steps; a window that shows no live values leaves them as they are here.
 
 #include "link/ControllerRecords.h"
-#include "operations/LiveRules.h"
-#include "operations/LiveWindow.h"
 
-#include <QDateTime>
-#include <QLocale>
-#include <QStringList>
+#include <QString>
 
-class QWidget;
+#include <cstdint>
 
 namespace zmv::operations {
 
 class LiveDisplay {
 public:
-    explicit LiveDisplay(LiveWindow &window, QLocale locale = QLocale());
+    virtual ~LiveDisplay() = default;
 
-    // One reading of a page, or none after a failed read (the reset values).
-    // Status page: signal, GSM text, perimeters, lamps, balance, temperature.
-    void ShowStatusReading(const DeviceState *state, const QStringList &gsmStateTexts);
-    // Power page: battery, mains, temperature.
-    void ShowPowerReading(const DeviceState *state);
-    // Input pages 17-32: the value bar, its labels and its alarm colour; a
-    // reading whose input values are not current shows no value.
-    void ShowInputReading(const DeviceState *state, int inputPage);
-    // Clock page.
-    void ShowComputerClock(const QDateTime &now);
-    void ShowControllerClock(const DeviceState &state);
+    // The status page (a reset passes the values given in brackets).
+    virtual void ShowSignalQuality(std::uint8_t /*signalFlags, 0*/) {}
+    virtual void ShowGsmStateText(const QString & /*text, empty*/) {}
+    virtual void ShowPerimeterModes(std::uint8_t /*modes, 255*/) {}
+    virtual void ShowInputLeds(std::uint16_t /*leds, 0*/) {}
+    virtual void ShowOutputLeds(std::uint8_t /*leds, 0*/) {}
+    virtual void ShowBalance(bool /*valid*/, float /*balance*/) {}
+    // Status and power pages.
+    virtual void ShowModemTemperature(std::int8_t /*temperature*/, bool /*valid*/) {}
+    // The power page.
+    virtual void ShowBatteryCharge(std::uint8_t /*charge, 0*/) {}
+    virtual void ShowMainPower(std::uint8_t /*mainsVoltage, 0*/) {}
 
-    // Perimeter pages: the login before a key read, then the key read.
-    void RestoreKeyCaptions();
-    void ShowKeyLoginRefused();
-    void ShowTouchKey(const TouchKeyReply &reply);
+    // The clock page: the computer's time ("dd.mm.yy hh:mm:ss"), whether the
+    // user is editing the controller's time, and the controller's time.
+    virtual void ShowComputerTime(const QString & /*text*/) {}
+    virtual bool EditingControllerTime() const { return false; }
+    virtual void ShowControllerTime(const DeviceState & /*state*/) {}
 
-    // The rules one by one, by the names the window's code knows them.
-    void ShowSignalQuality(std::uint8_t signalFlags);
-    void ShowGsmState(const QStringList &texts, std::uint8_t state);
-    void ClearGsmState();
-    void ShowPerimeterModes(std::uint8_t modes);
-    void ShowInputLeds(std::uint16_t leds);
-    void ShowOutputLeds(std::uint8_t leds);
-    void ShowBalance(bool valid, float balance);
-    void ShowModemTemperature(std::int8_t celsius, bool valid);
-    void ShowBatteryCharge(std::uint8_t charge);
-    void ShowMainPower(std::uint8_t tenthsOfVolt);
-    void ClearGpsInfo();
+    // The input pages: the current value of the input shown (0 without a
+    // valid reading), then its value labels and alarm colour.
+    virtual void ShowCurrentInputValue(int /*value*/) {}
+    virtual void UpdateSensorValueLabels() {}
+    virtual void UpdateSensorStateColor(bool /*validReading*/) {}
 
-private:
-    LiveWindow &window_;
-    QLocale locale_;
+    // The perimeter pages: the key labels back in their parent's colour, the
+    // refused login's text, a touched key (labels red, its text to the key
+    // table).
+    virtual void RestoreKeyLabelColours() {}
+    virtual void ShowKeyLoginRefused(const QString & /*text*/) {}
+    virtual void ShowKeyTouched() {}
+    virtual void AddTouchKey(const QString & /*keyText*/) {}
+
+    // The GPS display, once when a connected controller stops answering.
+    virtual void ClearGpsInfo() {}
 };
-
-// The background of a panel or label in a live colour; the colour given last
-// can be read back (the blinking of a mode change depends on it).
-void SetLiveColour(QWidget *widget, LiveColour colour);
-LiveColour LiveColourOf(const QWidget *widget);
 
 } // namespace zmv::operations

@@ -9,8 +9,6 @@ namespace zmv::operations {
 
 namespace {
 
-constexpr int kUnknownGsmState = 11;
-
 QLocale withoutGrouping(QLocale locale)
 {
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
@@ -28,11 +26,6 @@ QString fixedText(double value, int digits, int decimals, const QLocale &locale)
 }
 
 } // namespace
-
-QString GsmStateText(const QStringList &texts, std::uint8_t state)
-{
-    return texts.value(std::min<int>(state, kUnknownGsmState));
-}
 
 QString BalanceText(bool valid, float balance, const QLocale &locale)
 {

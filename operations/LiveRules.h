@@ -19,9 +19,6 @@ enum class LiveColour { ButtonFace, Red, Lime, Green, Black };
 
 // ---- Status page ------------------------------------------------------------
 
-// The GSM state text: state values from 11 up share the "unknown" text.
-QString GsmStateText(const QStringList &texts, std::uint8_t state);
-
 // "Баланс лицевого счета: " and the balance grouped with two decimals; empty
 // when the controller marks it not valid.
 QString BalanceText(bool valid, float balance, const QLocale &locale);

@@ -80,7 +80,7 @@ class LiveWindow {
 public:
     virtual ~LiveWindow() = default;
 
-    virtual const LiveWidgets &Live() const = 0;
+    virtual const LiveWidgets &Widgets() const = 0;
     // A key touched at the reader into the perimeter key table.
     virtual void AddTouchKey(const QString &key) = 0;
     // The input page's value labels in the unit of its sensor type.
@@ -88,7 +88,7 @@ public:
     // The alarm colour of the current value (true with a valid reading).
     virtual void UpdateSensorStateColor(bool validReading) = 0;
     // True while the user edits the controller's time: the poller leaves it.
-    virtual bool EditingControllerTime() const = 0;
+    virtual bool ControllerTimeBeingEdited() const = 0;
 };
 
 } // namespace zmv::operations

@@ -32,7 +32,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     MaskEditPCCurTime->setReadOnly(true);
     for (QLineEdit *edit : {MaskEditContrCurTime, MaskEditPCCurTime})
         edit->setStyleSheet(QStringLiteral("color: blue"));
-    auto *button3 = Button(GroupBoxClock, "Button3", QStringLiteral("Синхро."));
+    Button3 = Button(GroupBoxClock, "Button3", QStringLiteral("Синхро."));
     ButtonSetClock = Button(GroupBoxClock, "Button2", QStringLiteral("Установить"));
     clock->setVerticalSpacing(3);
     clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("Часовой пояс")), 0, 0, 1, 3);
@@ -43,7 +43,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     clock->addWidget(ButtonSetClock, 3, 2);
     clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("По часам компьютера")), 4, 0);
     clock->addWidget(MaskEditPCCurTime, 4, 1);
-    clock->addWidget(button3, 4, 2);
+    clock->addWidget(Button3, 4, 2);
     top->addWidget(GroupBoxClock);
 
     GroupBoxInfoMsgContent = Group(this, "GroupBoxInfoMsgContent", QStringLiteral(" Содержание инфо. сообщения "));

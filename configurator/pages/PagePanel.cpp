@@ -75,7 +75,13 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     iLabelDevSNLocked->setWordWrap(true);
     iLabelDevSN->setFixedWidth(150);
     iLabelDevSNLocked->setFixedWidth(150);
-    top->addWidget(GroupBoxIdent);
+    auto *left = new QVBoxLayout;
+    left->addWidget(GroupBoxIdent);
+    Button21 = Button(this, "Button21", QStringLiteral("Написать в техническую поддержку"));
+    Button21->setMinimumSize(225, 25);
+    left->addWidget(Button21, 0, Qt::AlignHCenter);
+    left->addStretch();
+    top->addLayout(left);
 
     auto *right = new QVBoxLayout;
     top->addLayout(right, 1);

@@ -52,6 +52,7 @@ public:
     QGroupBox *GroupBoxIdent;
     QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel,
         *iLabelCountryCode, *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
+    QPushButton *Button21; // a mail to technical support
     QGroupBox *GroupBoxGsm;
     QProgressBar *ProgressBarSignalQuality;
     QLabel *LabelGSMState, *LabelBalans;
@@ -148,7 +149,8 @@ public:
     QComboBox *ComboBoxTimeZone;
     QCheckBox *CheckBoxDSTEnable;
     QLineEdit *MaskEditContrCurTime, *MaskEditPCCurTime;
-    QPushButton *ButtonSetClock;
+    QPushButton *ButtonSetClock; // Button2: the controller's clock to the edited time
+    QPushButton *Button3;        // the controller's clock to the computer's
     QGroupBox *GroupBoxInfoMsgContent;
     Checks<16> CheckBoxInfoIn; // 1..16
     Checks<7> CheckBoxInfoR;   // 1..7

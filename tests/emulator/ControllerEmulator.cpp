@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
@@ -236,6 +237,27 @@ void ControllerEmulator::Unplug()
     }
 }
 
+void ControllerEmulator::SetVanished(bool vanished)
+{
+    int fd;
+    {
+        std::lock_guard lock(mutex_);
+        fd = slave_;
+    }
+    if (fd < 0 || vanished_.load() == vanished)
+        return;
+    // The host's port takes an exclusive lock when it opens: holding one
+    // here makes every open fail, for root as well. A transaction under way
+    // gets no answer, ends and lets go of its lock first.
+    if (vanished) {
+        vanished_.store(true);
+        ::flock(fd, LOCK_EX);
+    } else {
+        ::flock(fd, LOCK_UN);
+        vanished_.store(false);
+    }
+}
+
 void ControllerEmulator::serve()
 {
     deviceThread = true;
@@ -335,9 +357,9 @@ void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_poin
             std::lock_guard lock(mutex_);
             frames_.push_back(frame);
         }
-        bool silent = false, unplug = false;
+        bool silent = vanished_.load(), unplug = false;
         int delayMs = 0;
-        std::vector<std::uint8_t> reply = answer(frame, silent, delayMs, unplug);
+        std::vector<std::uint8_t> reply = silent ? std::vector<std::uint8_t>{} : answer(frame, silent, delayMs, unplug);
         if (unplug) {
             std::lock_guard lock(mutex_);
             unplugged_.store(true);

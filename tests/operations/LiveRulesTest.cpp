@@ -11,35 +11,10 @@ using namespace zmv::operations;
 
 namespace {
 
-QStringList gsmTexts()
-{
-    QStringList texts;
-    for (int i = 0; i < 12; ++i)
-        texts << QStringLiteral("state %1").arg(i);
-    return texts;
-}
-
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 } // namespace
-
-TEST(LiveRules, GsmStateTextsFromElevenUpAreTheUnknownText)
-{
-    const struct {
-        const char *what;
-        std::uint8_t state;
-        const char *text;
-    } cases[] = {
-        {.what = "first", .state = 0, .text = "state 0"},
-        {.what = "roaming", .state = 10, .text = "state 10"},
-        {.what = "unknown", .state = 11, .text = "state 11"},
-        {.what = "beyond", .state = 12, .text = "state 11"},
-        {.what = "top", .state = 255, .text = "state 11"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(GsmStateText(gsmTexts(), c.state), QString::fromLatin1(c.text)) << c.what;
-}
 
 TEST(LiveRules, PerimeterPanelsShowModesAndAModeChangeBlinks)
 {
