@@ -200,6 +200,12 @@ std::vector<std::uint8_t> ControllerEmulator::RawReceived() const
     return raw_;
 }
 
+long long ControllerEmulator::SentBytes() const
+{
+    std::lock_guard lock(mutex_);
+    return sentBytes_;
+}
+
 int ControllerEmulator::Openings() const
 {
     std::lock_guard lock(mutex_);
@@ -219,6 +225,7 @@ void ControllerEmulator::ClearLog()
     frames_.clear();
     raw_.clear();
     openings_ = 0;
+    sentBytes_ = 0;
 }
 
 void ControllerEmulator::Unplug()
@@ -553,6 +560,7 @@ void ControllerEmulator::send(const std::vector<std::uint8_t> &bytes, Clock::tim
     {
         std::lock_guard lock(mutex_);
         baud = baud_;
+        sentBytes_ += static_cast<long long>(bytes.size());
     }
     size_t sent = 0;
     if (baud <= 0) {

@@ -82,6 +82,8 @@ public:
     std::vector<std::vector<std::uint8_t>> Frames() const;
     std::vector<std::uint8_t> RawReceived() const;
     int Openings() const;
+    // Bytes the device sent (replies and opening replies).
+    long long SentBytes() const;
     int FramesWithCommand(int command) const;
     void ClearLog();
 
@@ -127,6 +129,7 @@ private:
     std::vector<std::vector<std::uint8_t>> frames_;
     std::vector<std::uint8_t> raw_;
     int openings_ = 0;
+    long long sentBytes_ = 0;
     std::atomic<bool> unplugged_{false};
     std::atomic<bool> vanished_{false};
     std::chrono::steady_clock::time_point txFree_{};
