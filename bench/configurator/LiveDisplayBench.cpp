@@ -4,7 +4,10 @@
 // that changes every cycle (perimeter modes blinking and changing, lamps,
 // signal, GSM state, balance, temperature). Reports the longest stall of the
 // user-interface event loop (budget 20 ms) and the same window's stall
-// without a poller.
+// without a poller. On a loaded machine the wall-clock stall also holds the
+// time the scheduler gave to other processes, so the tool also reports the
+// processor time the user-interface thread spent in its longest single event
+// (every hand-over of the poller is one): the program's own share.
 //
 //   configurator_live_display_bench [seconds]
 
@@ -17,9 +20,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -29,6 +34,37 @@ using namespace zmv;
 using namespace zmv::configurator;
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Times every event the user-interface thread dispatches (outermost only).
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (depth_++ > 0 || thread() != QThread::currentThread()) {
+            const bool r = QApplication::notify(receiver, event);
+            --depth_;
+            return r;
+        }
+        const double start = threadCpuMs();
+        const bool r = QApplication::notify(receiver, event);
+        longestEventCpuMs = std::max(longestEventCpuMs, threadCpuMs() - start);
+        --depth_;
+        return r;
+    }
+    double longestEventCpuMs = 0;
+
+private:
+    thread_local static int depth_;
+};
+thread_local int TimingApplication::depth_ = 0;
 
 bool runUntil(const std::function<bool()> &done, int timeoutMs)
 {
@@ -87,7 +123,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     SetMessageBoxHook([](const QString &, const QString &, unsigned) { return int(IDOK); });
@@ -110,12 +146,16 @@ int main(int argc, char **argv)
     int n = 0;
     auto changeReading = [&] { device.SetState(reading(++n)); };
     const int cyclesBefore = ops->PanelPoller->Cycles.load();
+    app.longestEventCpuMs = 0;
     const double withPoller = longestStallMs(seconds, changeReading);
+    const double cpuWithPoller = app.longestEventCpuMs;
     const int cycles = ops->PanelPoller->Cycles.load() - cyclesBefore;
     ops->StopPoller();
+    app.longestEventCpuMs = 0;
     const double without = longestStallMs(seconds, changeReading);
-    std::printf("status page, controller at 19200 baud, reading changing every 50 ms, %d s: %d poller cycles, "
-                "longest event-loop stall %.2f ms (budget 20 ms); same window without a poller %.2f ms\n",
-                seconds, cycles, withPoller, without);
+    std::printf("status page, controller at 19200 baud, reading changing every 50 ms, %d s: %d poller cycles\n"
+                "  longest event-loop stall %.2f ms (budget 20 ms); longest event %.2f ms of processor time\n"
+                "  same window without a poller: stall %.2f ms, longest event %.2f ms of processor time\n",
+                seconds, cycles, withPoller, cpuWithPoller, without, app.longestEventCpuMs);
     return withPoller < 20.0 ? 0 : 1;
 }
