@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -94,6 +95,8 @@ int main(int argc, char **argv)
         {"live-clock.png", config::page::Scheduler, [] {}},
     };
     runFor(1500);
+    std::printf("window %dx%d, tree %d, page area %d\n", form.frameGeometry().width(), form.frameGeometry().height(),
+                form.TreeView1->width(), form.Panel10->width());
     for (const Shot &shot : shots) {
         form.SelectPage(shot.page);
         shot.prepare();
