@@ -220,7 +220,7 @@ void PerimeterPage::buildKeyTable()
     // column fits its 16 digits.
     const QFontMetrics codeMetrics(mono);
     const QFontMetrics metrics(font());
-    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 10,
+    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 16,
                                       codeMetrics.horizontalAdvance(QString(16, QLatin1Char('D'))) + 10,
                                       metrics.horizontalAdvance(QStringLiteral("Имя пользователя")) + 14, 24, 24,
                                       metrics.horizontalAdvance(QStringLiteral("Проф.")) + 12};
