@@ -28,6 +28,12 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
     return group;
 }
 
+void FitToItems(QComboBox *box)
+{
+    box->setMinimumContentsLength(0);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
 QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs)
 {
     QPixmap pixmap(420, 150);
