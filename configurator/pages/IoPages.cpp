@@ -4,9 +4,6 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QPainter>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace zmv::configurator {
