@@ -16,6 +16,8 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
     auto *group = Group(parent, name, caption);
     auto *grid = new QGridLayout(group);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
+    grid->setContentsMargins(6, 4, 6, 4);
     const QStringList outputs = OutputItems();
     for (int o = 0; o < 7; ++o) {
         combos[o] = DropDownList(group, Numbered(prefix, o + 1).constData(), ReactionItems());

@@ -232,8 +232,9 @@ void PerimeterPage::buildKeyTable()
     // column fits its 16 digits.
     const QFontMetrics codeMetrics(mono);
     const QFontMetrics metrics(font());
-    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 14,
-                                      codeMetrics.horizontalAdvance(QString(16, QLatin1Char('D'))) + 8,
+    // The view pads a cell's text by a few pixels on each side.
+    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 16,
+                                      codeMetrics.horizontalAdvance(QString(16, QLatin1Char('D'))) + 10,
                                       metrics.horizontalAdvance(QStringLiteral("Имя пользователя")) + 10, 22, 22,
                                       metrics.horizontalAdvance(QStringLiteral("Проф.")) + 10};
     int total = 0;

@@ -113,6 +113,10 @@ int main(int argc, char **argv)
         std::printf("page %d panel minimum %dx%d, shown %dx%d\n", p, hint.width(), hint.height(),
                     form.PanelOf(p)->width(), form.PanelOf(p)->height());
     }
+    std::printf("key table %d, reaction group %d, profile reactions %d\n",
+                form.PanelPerimeters->StringGridPerimTouch->width(),
+                form.PanelPerimeters->GroupBox49->minimumSizeHint().width(),
+                form.PanelProfile->GroupBox26->minimumSizeHint().width());
     keyTable(form, folder);
     inputPages(form, folder);
     scenarios(form, folder);
