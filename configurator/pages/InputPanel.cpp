@@ -198,12 +198,6 @@ QLabel *InputPage::valueLabelOf(QWidget *parent, const char *name)
 
 namespace {
 
-QChar decimalPoint()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point[0];
-}
-
 // Runs a barrier's order rule and moves the other bar where the rule put it,
 // without running that bar's own rule a second time.
 void applyBarrierRule(QSlider *hi, QSlider *lo, void (*rule)(config::InputPageValues &))
@@ -284,8 +278,8 @@ void InputPage::calibrate()
                    dialog.windowTitle(), MB_OK | MB_ICONWARNING);
         return;
     }
-    MaskEditMinVal->setText(config::FormatGeneral(shifted->Min, 7, 2, decimalPoint()));
-    MaskEditMaxVal->setText(config::FormatGeneral(shifted->Max, 7, 2, decimalPoint()));
+    MaskEditMinVal->setText(config::FormatGeneral(shifted->Min, 7, 2, LocaleDecimalPoint()));
+    MaskEditMaxVal->setText(config::FormatGeneral(shifted->Max, 7, 2, LocaleDecimalPoint()));
 }
 
 void InputPage::UpdateSensorValueLabels()
@@ -319,7 +313,7 @@ void InputPage::UpdateSensorValueLabels()
     }
     const config::LinearScale scale{config::ScaleTextValue(MaskEditMinVal->text()),
                                     config::ScaleTextValue(MaskEditMaxVal->text())};
-    const QChar point = decimalPoint();
+    const QChar point = LocaleDecimalPoint();
     for (auto [label, raw] : {std::pair{LabelHiBarrier, TrackBarHiBarrier->value()},
                               std::pair{LabelLoBarrier, TrackBarLoBarrier->value()},
                               std::pair{LabelCurrentVal, ProgressBarCurrentVal->value()}}) {

@@ -4,6 +4,7 @@
 #include "configurator/Texts.h"
 
 #include <QGridLayout>
+#include <QLocale>
 #include <QPainter>
 
 namespace zmv::configurator {
@@ -28,6 +29,12 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
         grid->addWidget(combos[o], row, column + 1);
     }
     return group;
+}
+
+QChar LocaleDecimalPoint()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point[0];
 }
 
 void FitToItems(QComboBox *box)

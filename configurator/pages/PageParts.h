@@ -10,6 +10,9 @@ namespace zmv::configurator {
 QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
                          Combos<7> &combos, int columns);
 
+// The decimal separator of the user's locale, as the number labels show it.
+QChar LocaleDecimalPoint();
+
 // A list as wide as its longest item needs, and no wider.
 void FitToItems(QComboBox *box);
 

@@ -133,8 +133,7 @@ void ProfilePage::ShowProfileInputRow(int i)
     if (!image_)
         return;
     const config::StoredInputScale stored = config::StoredInputScaleOf(*image_, i);
-    const QString point = QLocale().decimalPoint();
-    const QChar decimalPoint = point.isEmpty() ? QChar(u'.') : point[0];
+    const QChar decimalPoint = LocaleDecimalPoint();
     for (auto [label, bar] : {std::pair{ProfileInputHiLabel[i], ProfileInputHiBar[i]},
                               std::pair{ProfileInputLoLabel[i], ProfileInputLoBar[i]}}) {
         // Discrete inputs always in volts here.
