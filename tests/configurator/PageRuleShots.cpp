@@ -38,6 +38,8 @@ void keyTable(TForm1 &form, const QString &folder)
     form.AddTouchKey(QStringLiteral("2F0000003B3C9A03"));
     page->StringGridPerimTouch->verticalScrollBar()->setValue(3);
     save(form, folder, "perimeter-keys-scrolled");
+    form.SelectPage(14);
+    save(form, folder, "perimeter-3");
 }
 
 void inputPages(TForm1 &form, const QString &folder)
