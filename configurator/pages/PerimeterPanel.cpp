@@ -321,8 +321,13 @@ bool PerimeterPage::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseMove:
-        if (dragFrom_ > 0)
+        if (dragFrom_ > 0) {
+            // The row the key would land in is shown as the current one.
+            const int row = grid->rowAt(static_cast<QMouseEvent *>(event)->position().toPoint().y());
+            if (row >= 0)
+                grid->setCurrentCell(row, kCodeColumn);
             return true;
+        }
         break;
     case QEvent::MouseButtonRelease:
         if (dragFrom_ > 0) {
