@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QAbstractItemView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +28,8 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     Title = TitleLabel(this, "Label10");
     auto *page = new QGridLayout(this);
     page->setVerticalSpacing(3);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setHorizontalSpacing(6);
     page->addWidget(Title, 0, 0, 1, 2);
 
     const QStringList states{QStringLiteral("ДВИЖЕНИЕ"), QStringLiteral("ДЫМ"), QStringLiteral("АКТИВЕН"),
@@ -64,7 +67,9 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
          QStringLiteral("Высокий (Uвх. >= Верхн. гр.)"),
          QStringLiteral("Низкий гистерезисный (Uвх. <= Нижн. гр.)"),
          QStringLiteral("Высокий гистерезисный (Uвх. >= Верхн. гр.)")});
-    ComboBoxSensActLevel->setMinimumContentsLength(30);
+    ComboBoxSensActLevel->setMinimumContentsLength(22);
+    // The open list shows its long items whole.
+    ComboBoxSensActLevel->view()->setMinimumWidth(ComboBoxSensActLevel->view()->sizeHintForColumn(0) + 24);
     ComboBoxAverageTime = DropDownList(this, "ComboBoxAverageTime",
         {"60 mSec.", "120 mSec.", "240 mSec.", "360 mSec.", "480 mSec.", "660 mSec.", "840 mSec.", "1 Sec.",
          "2 Sec.", "3 Sec.", "4 Sec.", "6 Sec.", "8 Sec.", "10 Sec.", "12 Sec.", "15 Sec."});
@@ -125,6 +130,7 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     ProgressBarCurrentVal->setTextVisible(false);
     LabelHiBarrier = valueLabelOf(GroupBoxBarriers, "LabelHiBarrier");
     LabelCurrentVal = valueLabelOf(GroupBoxBarriers, "LabelCurrentVal");
+    LabelCurrentVal->setToolTip(QStringLiteral("Нажмите, что бы ввести калибровочное значение"));
     LabelLoBarrier = valueLabelOf(GroupBoxBarriers, "LabelLoBarrier");
     LabelCurrentVal->setAutoFillBackground(true);
     ButtonVoltPerc = Button(GroupBoxBarriers, "ButtonVoltPerc", QStringLiteral("В"));
@@ -137,15 +143,19 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     bars->addWidget(LabelLoBarrier, 2, 1);
     bars->addWidget(ButtonVoltPerc, 1, 2);
     PanelAnalogue = Make<QFrame>(GroupBoxBarriers, "PanelAnalogue");
-    auto *analogue = new QHBoxLayout(PanelAnalogue);
-    analogue->setContentsMargins(0, 0, 0, 0);
+    auto *analogue = new QGridLayout(PanelAnalogue);
+    analogue->setContentsMargins(0, 4, 0, 0);
+    analogue->setVerticalSpacing(2);
     MaskEditMinVal = Edit(PanelAnalogue, "MaskEditMinVal", 10);
     MaskEditMaxVal = Edit(PanelAnalogue, "MaskEditMaxVal", 10);
-    analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Мин.")));
-    analogue->addWidget(MaskEditMinVal);
-    analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Макс.")));
-    analogue->addWidget(MaskEditMaxVal);
+    for (QLineEdit *edit : {MaskEditMinVal, MaskEditMaxVal})
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000")) + 12);
+    analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Минимальное значение")), 0, 0);
+    analogue->addWidget(MaskEditMinVal, 0, 1);
+    analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Максимальное значение")), 1, 0);
+    analogue->addWidget(MaskEditMaxVal, 1, 1);
     bars->addWidget(PanelAnalogue, 3, 0, 1, 3);
+    bars->setRowStretch(4, 1);
     page->addWidget(GroupBoxBarriers, 2, 1);
 
     auto *actions = new QHBoxLayout;
@@ -162,6 +172,10 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     for (QWidget *w : {static_cast<QWidget *>(ComboBoxActArmDisMode), static_cast<QWidget *>(ComboBoxPassArmDisMode),
                        static_cast<QWidget *>(LabelActArmDisMode), static_cast<QWidget *>(LabelPassArmDisMode)})
         w->hide();
+    for (auto *combos : {&ComboBoxActRele, &ComboBoxPassRele}) {
+        for (QComboBox *box : *combos)
+            FitToItems(box);
+    }
     actions->addWidget(GroupBoxInActActions);
     actions->addWidget(GroupBoxInPasActions);
     page->addLayout(actions, 3, 0, 1, 2);
@@ -183,12 +197,6 @@ QLabel *InputPage::valueLabelOf(QWidget *parent, const char *name)
 }
 
 namespace {
-
-QChar decimalPoint()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point[0];
-}
 
 // Runs a barrier's order rule and moves the other bar where the rule put it,
 // without running that bar's own rule a second time.
@@ -270,8 +278,8 @@ void InputPage::calibrate()
                    dialog.windowTitle(), MB_OK | MB_ICONWARNING);
         return;
     }
-    MaskEditMinVal->setText(config::FormatGeneral(shifted->Min, 7, 2, decimalPoint()));
-    MaskEditMaxVal->setText(config::FormatGeneral(shifted->Max, 7, 2, decimalPoint()));
+    MaskEditMinVal->setText(config::FormatGeneral(shifted->Min, 7, 2, LocaleDecimalPoint()));
+    MaskEditMaxVal->setText(config::FormatGeneral(shifted->Max, 7, 2, LocaleDecimalPoint()));
 }
 
 void InputPage::UpdateSensorValueLabels()
@@ -305,7 +313,7 @@ void InputPage::UpdateSensorValueLabels()
     }
     const config::LinearScale scale{config::ScaleTextValue(MaskEditMinVal->text()),
                                     config::ScaleTextValue(MaskEditMaxVal->text())};
-    const QChar point = decimalPoint();
+    const QChar point = LocaleDecimalPoint();
     for (auto [label, raw] : {std::pair{LabelHiBarrier, TrackBarHiBarrier->value()},
                               std::pair{LabelLoBarrier, TrackBarLoBarrier->value()},
                               std::pair{LabelCurrentVal, ProgressBarCurrentVal->value()}}) {

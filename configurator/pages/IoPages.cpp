@@ -4,9 +4,6 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QPainter>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace zmv::configurator {
@@ -120,12 +117,15 @@ ProfilesPage::ProfilesPage(QWidget *parent) : PagePanel("PanelProfileMain", pare
     Title = TitleLabel(this, "Label66");
     auto *page = new QVBoxLayout(this);
     page->addWidget(Title);
-    auto *text = Label(this, nullptr, QStringLiteral(
-        "Профиль - это именованный набор границ тревожных зон входов и воздействий на реле и выходы, "
-        "который контроллер применяет сразу целиком: по SMS команде с именем профиля, по расписанию "
-        "планировщика задач или при смене режима периметра."));
-    text->setWordWrap(true);
-    page->addWidget(text);
+    Memo1 = Make<QPlainTextEdit>(this, "Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setPlainText(QStringLiteral(
+        "Профиль - это именованный набор параметров, которые применяются одновременно: по SMS команде "
+        "с именем профиля или в заданное время по планировщику задач.\n"
+        "Профиль позволяет, например, дистанционно изменить границы температуры в контуре регулирования, "
+        "а также одновременно переключить несколько реле или выходов."));
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 6 + 2 * Memo1->frameWidth());
+    page->addWidget(Memo1);
     page->addStretch();
 }
 

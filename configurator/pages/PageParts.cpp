@@ -4,6 +4,7 @@
 #include "configurator/Texts.h"
 
 #include <QGridLayout>
+#include <QLocale>
 #include <QPainter>
 
 namespace zmv::configurator {
@@ -16,6 +17,8 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
     auto *group = Group(parent, name, caption);
     auto *grid = new QGridLayout(group);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
+    grid->setContentsMargins(6, 4, 6, 4);
     const QStringList outputs = OutputItems();
     for (int o = 0; o < 7; ++o) {
         combos[o] = DropDownList(group, Numbered(prefix, o + 1).constData(), ReactionItems());
@@ -26,6 +29,18 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
         grid->addWidget(combos[o], row, column + 1);
     }
     return group;
+}
+
+QChar LocaleDecimalPoint()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point[0];
+}
+
+void FitToItems(QComboBox *box)
+{
+    box->setMinimumContentsLength(0);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs)

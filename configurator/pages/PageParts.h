@@ -10,6 +10,12 @@ namespace zmv::configurator {
 QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
                          Combos<7> &combos, int columns);
 
+// The decimal separator of the user's locale, as the number labels show it.
+QChar LocaleDecimalPoint();
+
+// A list as wide as its longest item needs, and no wider.
+void FitToItems(QComboBox *box);
+
 // A simple terminal diagram of the controller with its expansion board.
 QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs);
 

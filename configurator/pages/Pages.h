@@ -370,6 +370,7 @@ class ProfilesPage : public PagePanel {
     Q_OBJECT
 public:
     explicit ProfilesPage(QWidget *parent);
+    QPlainTextEdit *Memo1; // what a profile is
 };
 
 // Pages 43-50: one profile (PanelProfile).

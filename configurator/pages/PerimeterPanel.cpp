@@ -84,6 +84,8 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     Title = TitleLabel(this, "Label163");
     auto *page = new QGridLayout(this);
     page->setVerticalSpacing(3);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setHorizontalSpacing(6);
     page->addWidget(Title, 0, 0, 1, 2);
 
     auto *left = new QVBoxLayout;
@@ -106,6 +108,7 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     GroupBox46 = Group(this, "GroupBox46", QStringLiteral(" Режим входа [Arm In] "));
     auto *arm = new QVBoxLayout(GroupBox46);
     arm->setSpacing(1);
+    arm->setContentsMargins(6, 2, 6, 4);
     RadioButtonPerimPulsAD = Make<QRadioButton>(GroupBox46, "RadioButtonPerimPulsAD",
         QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.\nПереход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."));
     RadioButtonPerimPulsARM = Make<QRadioButton>(GroupBox46, "RadioButtonPerimPulsARM",
@@ -122,6 +125,7 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
                                     QStringLiteral(" Связанные с периметром входы "));
     auto *links = new QGridLayout(GroupBoxLinkedInsToPers);
     links->setVerticalSpacing(0);
+    links->setContentsMargins(6, 2, 6, 4);
     for (int k = 0; k < 16; ++k) {
         CheckBoxInputLinkType[k] = Check(GroupBoxLinkedInsToPers, Numbered("CheckBoxInput", k + 1, "LinkType").constData(),
                                          QStringLiteral("Вх. ") + QString::number(k + 1), true);
@@ -141,33 +145,41 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     left->addWidget(LabelRedirectToOut);
     left->addWidget(CheckBoxRedirectToOut);
 
+    // The key table fills the rest of the left column.
     buildKeyTable();
-    page->addWidget(StringGridPerimTouch, 1, 1, 2, 1);
+    left->addWidget(StringGridPerimTouch, 1);
 
-    auto *reactions = new QHBoxLayout;
+    // The three reaction groups one below the other on the right, two
+    // outputs to a row and the profile beside output 5.
+    auto *right = new QVBoxLayout;
+    right->setSpacing(3);
+    page->addLayout(right, 1, 1);
     GroupBox49 = ReactionGroup(this, "GroupBox49", QStringLiteral("Переход в режим ОХРАНА "), "ComboBoxPArmToRele",
-                               ComboBoxPArmToRele, 1);
+                               ComboBoxPArmToRele, 2);
     GroupBox47 = ReactionGroup(this, "GroupBox47", QStringLiteral(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxPDisarmToRele",
-                               ComboBoxPDisarmToRele, 1);
+                               ComboBoxPDisarmToRele, 2);
     GroupBox48 = ReactionGroup(this, "GroupBox48", QStringLiteral(" Начат обратный отсчет "), "ComboBoxPCDtoRele",
-                               ComboBoxPCDtoRele, 1);
+                               ComboBoxPCDtoRele, 2);
     ComboBoxPArmToProfile = DropDownList(GroupBox49, "ComboBoxPArmToProfile", ProfileChoiceItems());
     ComboBoxPDisarmToProfile = DropDownList(GroupBox47, "ComboBoxPDisarmToProfile", ProfileChoiceItems());
     ComboBoxPCDtoProfile = DropDownList(GroupBox48, "ComboBoxPCDtoProfile", ProfileChoiceItems());
     for (auto [group, profile] : {std::pair{GroupBox49, ComboBoxPArmToProfile},
                                   std::pair{GroupBox47, ComboBoxPDisarmToProfile},
                                   std::pair{GroupBox48, ComboBoxPCDtoProfile}}) {
-        static_cast<QGridLayout *>(group->layout())->addWidget(profile, 7, 0, 1, 2);
-        reactions->addWidget(group);
+        FitToItems(profile);
+        static_cast<QGridLayout *>(group->layout())->addWidget(profile, 3, 2, 1, 2);
+        right->addWidget(group);
     }
-    left->addStretch();
-    page->addLayout(reactions, 3, 0, 1, 2);
+    for (auto *combos : {&ComboBoxPArmToRele, &ComboBoxPDisarmToRele, &ComboBoxPCDtoRele}) {
+        for (QComboBox *box : *combos)
+            FitToItems(box);
+    }
     LabelPerimetersActionDiscription = Label(this, "LabelPerimetersActionDiscription", QString());
     LabelPerimetersActionDiscription->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     LabelPerimetersActionDiscription->setTextFormat(Qt::PlainText); // it shows the reader's key codes
     LabelPerimetersActionDiscription->setWordWrap(true);
-    page->addWidget(LabelPerimetersActionDiscription, 4, 0, 1, 2);
-    page->setColumnStretch(0, 1);
+    right->addWidget(LabelPerimetersActionDiscription);
+    right->addStretch();
 }
 
 void PerimeterPage::buildKeyTable()
@@ -220,16 +232,18 @@ void PerimeterPage::buildKeyTable()
     // column fits its 16 digits.
     const QFontMetrics codeMetrics(mono);
     const QFontMetrics metrics(font());
-    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 10,
+    // The view pads a cell's text by a few pixels on each side.
+    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 16,
                                       codeMetrics.horizontalAdvance(QString(16, QLatin1Char('D'))) + 10,
-                                      metrics.horizontalAdvance(QStringLiteral("Имя пользователя")) + 14, 24, 24,
-                                      metrics.horizontalAdvance(QStringLiteral("Проф.")) + 12};
+                                      metrics.horizontalAdvance(QStringLiteral("Имя пользователя")) + 10, 22, 22,
+                                      metrics.horizontalAdvance(QStringLiteral("Проф.")) + 10};
     int total = 0;
     for (int c = 0; c < kColumnCount; ++c) {
         grid->setColumnWidth(c, widths[c]);
         total += widths[c];
     }
-    grid->setMinimumWidth(total + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+    grid->setFixedWidth(total + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+    grid->setMinimumHeight(160);
     connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &PerimeterPage::PlaceKeyCheckBoxes);
     grid->viewport()->installEventFilter(this);
 }
@@ -307,8 +321,13 @@ bool PerimeterPage::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseMove:
-        if (dragFrom_ > 0)
+        if (dragFrom_ > 0) {
+            // The row the key would land in is shown as the current one.
+            const int row = grid->rowAt(static_cast<QMouseEvent *>(event)->position().toPoint().y());
+            if (row >= 0)
+                grid->setCurrentCell(row, kCodeColumn);
             return true;
+        }
         break;
     case QEvent::MouseButtonRelease:
         if (dragFrom_ > 0) {

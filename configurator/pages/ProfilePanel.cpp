@@ -35,6 +35,7 @@ ProfilePage::ProfilePage(QWidget *parent) : PagePanel("PanelProfile", parent)
     Title = TitleLabel(this, "Label221");
     auto *page = new QVBoxLayout(this);
     page->setSpacing(3);
+    page->setContentsMargins(6, 6, 6, 6);
     page->addWidget(Title);
     auto *body = new QHBoxLayout;
     page->addLayout(body, 1);
@@ -53,7 +54,7 @@ ProfilePage::ProfilePage(QWidget *parent) : PagePanel("PanelProfile", parent)
     GroupBox26 = ReactionGroup(this, "GroupBox26", QStringLiteral(" Воздействие на реле / выходы "),
                                "ComboBoxProfileToR", ComboBoxProfileToR, 1);
     for (QComboBox *box : ComboBoxProfileToR)
-        box->setMinimumContentsLength(9);
+        FitToItems(box);
     right->addWidget(GroupBox26);
     right->addStretch();
 }
@@ -132,8 +133,7 @@ void ProfilePage::ShowProfileInputRow(int i)
     if (!image_)
         return;
     const config::StoredInputScale stored = config::StoredInputScaleOf(*image_, i);
-    const QString point = QLocale().decimalPoint();
-    const QChar decimalPoint = point.isEmpty() ? QChar(u'.') : point[0];
+    const QChar decimalPoint = LocaleDecimalPoint();
     for (auto [label, bar] : {std::pair{ProfileInputHiLabel[i], ProfileInputHiBar[i]},
                               std::pair{ProfileInputLoLabel[i], ProfileInputLoBar[i]}}) {
         // Discrete inputs always in volts here.

@@ -139,6 +139,8 @@ ScenarioPage::ScenarioPage(QWidget *parent) : PagePanel("Panel12", parent)
     grid->setColumnHidden(0, true);
     for (int r = 1; r < kRows; ++r)
         grid->setVerticalHeaderItem(r, new QTableWidgetItem);
+    for (int c = 0; c < kColumns; ++c)
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem);
     corner_ = Label(grid, nullptr, QString());
     corner_->setFont(bold);
     corner_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
