@@ -7,12 +7,12 @@
 #include "configurator/PageBindings.h"
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 #include "platform/Thread.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -364,8 +364,7 @@ void TForm1::buildProfileRows()
 void TForm1::FormCreate()
 {
     // 1. The program directory.
-    const QString current = QDir::currentPath();
-    StartDir = current.isEmpty() ? QString() : current + QLatin1Char('/');
+    StartDir = StartDirectory();
 
     // 2. Caption.
     setWindowTitle(MainWindowCaption());

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -348,9 +347,7 @@ void TForm1::LoadLanguageFile()
 
 void TForm1::FormCreate()
 {
-    StartDir = QDir::currentPath();
-    if (!StartDir.isEmpty() && !StartDir.endsWith(QLatin1Char('/')))
-        StartDir += QLatin1Char('/');
+    StartDir = StartDirectory();
     if (LoadSettings() != 0)
         ComPort1.Port = "COM2";
 
@@ -358,7 +355,9 @@ void TForm1::FormCreate()
     if (LoadVoiceFile(FilePath(defaultFile), VoiceImageSpan(Bank.Image(), kVoiceImageSize)) == vfOk) {
         Bank.UnpackImage();
     } else {
-        defaultFileRefused_ = QFileInfo::exists(defaultFile);
+        // Only a file is the user's set; a folder, a pipe or a device of
+        // that name is no business of the program and stays as it is.
+        defaultFileRefused_ = QFileInfo(defaultFile).isFile();
         Bank.ClearAll();
         Bank.PackImage();
     }
@@ -389,10 +388,12 @@ void TForm1::FormClose()
     SaveSettings();
     const QString defaultFile = DefaultVoiceFilePath();
     if (defaultFileRefused_ && QFileInfo::exists(defaultFile)) {
-        // Keep the refused file aside rather than overwrite it unseen.
+        // Keep the refused file aside rather than overwrite it unseen; a
+        // file that cannot be kept is never overwritten.
         const QString kept = defaultFile + QStringLiteral(".bak");
         QFile::remove(kept);
-        QFile::rename(defaultFile, kept);
+        if (!QFile::rename(defaultFile, kept))
+            return;
     }
     Bank.PackImage();
     SaveVoiceFile(FilePath(defaultFile), ConstVoiceImageSpan(Bank.Image(), kVoiceImageSize));
