@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace zmv::configurator {
 
 namespace {
@@ -38,7 +36,6 @@ void takeScreenshots(TForm1 &form, const QStringList &arguments)
 int RunConfigurator(int argc, char **argv)
 {
     return RunProgram(argc, argv, ApplicationTitle(), [](SingleInstance &instance) {
-        QApplication::setApplicationDisplayName(QString());
         TForm1 form;
         instance.OnSecondCopy = [&form] {
             form.showNormal();
@@ -54,12 +51,8 @@ int RunConfigurator(int argc, char **argv)
                 takeScreenshots(form, arguments.mid(shots + 1));
                 form.close();
             });
-        } else if (qEnvironmentVariableIntValue("ZMV_STARTUP_PROBE") == 1) {
-            QTimer::singleShot(0, &form, [&form] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                form.close();
-            });
+        } else {
+            StartupProbe(form);
         }
         QApplication::exec();
     });

@@ -4,6 +4,7 @@
 #include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
+#include "configurator/NodeToolTips.h"
 #include "configurator/PageBindings.h"
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
@@ -22,6 +23,7 @@
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -39,8 +41,8 @@ QAction *makeAction(QObject *owner, const char *name, const QString &caption, co
 {
     auto *action = new QAction(caption, owner);
     action->setObjectName(QLatin1String(name));
+    // Hints are tool tips only: a status tip would cover the status panels.
     action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setStatusTip(hint);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
@@ -66,6 +68,8 @@ void addMenuItem(QMenu *menu, QAction *action, const QString &caption)
 
 constexpr int kTreeWidth = 209;
 constexpr int kSplitterWidth = 3;
+constexpr int kClientWidth = 925;
+constexpr int kClientHeight = 554;
 
 } // namespace
 
@@ -237,6 +241,9 @@ void TForm1::buildToolBar()
         button->setObjectName(QLatin1String(tool.name));
         button->setDefaultAction(tool.action);
         button->setAutoRaise(true);
+        // Speed buttons never hold the focus: a key meant for the tree or a
+        // page must not run "Новый" or a device action.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(tool.wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
         if (tool.wide)
             button->setMinimumWidth(110);
@@ -262,10 +269,21 @@ void TForm1::buildClient()
     TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeView1->header()->setStretchLastSection(false);
+    new NodeToolTips(TreeView1);
     layout->addWidget(TreeView1);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (current)
             TreeView1Change();
+    });
+    // Collapsing the branch that holds the selected node selects the
+    // collapsed node, and its page is shown.
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *collapsed) {
+        for (QTreeWidgetItem *item = TreeView1->currentItem(); item; item = item->parent()) {
+            if (item->parent() == collapsed) {
+                TreeView1->setCurrentItem(collapsed);
+                return;
+            }
+        }
     });
 
     // The splitter between tree and pages never moves: a fixed gap.
@@ -274,10 +292,25 @@ void TForm1::buildClient()
     splitter->setFixedWidth(kSplitterWidth);
     layout->addWidget(splitter);
 
-    auto *area = new QWidget(client);
+    // The window keeps its designed size on a small screen; a page that
+    // needs more room than the page area scrolls rather than being cut.
+    auto *scroll = new QScrollArea(client);
+    scroll->setObjectName(QStringLiteral("PageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *area = new QWidget;
     area->setObjectName(QStringLiteral("PageArea"));
     pages_ = new QStackedLayout(area);
-    layout->addWidget(area, 1);
+    scroll->setWidget(area);
+    layout->addWidget(scroll, 1);
+    // Only the shown page counts for the area's size.
+    const auto onlyShownPageCounts = [this](int current) {
+        for (int i = 0; i < pages_->count(); ++i) {
+            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages_->widget(i)->setSizePolicy(policy, policy);
+        }
+    };
+    connect(pages_, &QStackedLayout::currentChanged, area, onlyShownPageCounts);
 
     Panel10 = new StatusPage(area);
     Panel1 = new GeneralPage(area);
@@ -297,6 +330,7 @@ void TForm1::buildClient()
              Panel10, Panel1, Panel5, Panel2, Panel3, PanelPerimeters, Panel7, Panel6, Panel8, Panel9, Panel12,
              PanelProfileMain, PanelProfile, Panel11})
         pages_->addWidget(panel);
+    onlyShownPageCounts(pages_->currentIndex());
     HiddenPanels = {
         new HiddenPanel("PanelControlPhones", QStringLiteral("Управляющие телефоны"), area),
         new HiddenPanel("PanelGPRSSharedPAr", QStringLiteral("Общие параметры GPRS"), area),
@@ -314,7 +348,11 @@ void TForm1::buildClient()
     for (int i = 0; i < 4; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
+        // The last panel takes what the window leaves.
+        if (i == 3)
+            panel->setMinimumWidth(0);
+        else
+            panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i == 1 || i == 2)
             panel->setAlignment(Qt::AlignCenter);
@@ -395,18 +433,13 @@ void TForm1::FormCreate()
     // 7. Expand the tree and show the status page.
     TreeView1->expandAll();
     SelectPage(0);
+    TreeView1->setFocus(); // the arrow keys move through the pages at once
 
     // 8. Generated item lists.
     fillGeneratedLists();
 
     // 9. The language file.
     LoadLanguageFile();
-
-    // The tree never moves; it is as wide as designed, or as its longest
-    // node needs so that no node text is cut.
-    const int textWidth = static_cast<QAbstractItemView *>(TreeView1)->sizeHintForColumn(0);
-    TreeView1->setFixedWidth(std::max(kTreeWidth, textWidth + 2 * TreeView1->frameWidth() +
-                                                      TreeView1->verticalScrollBar()->sizeHint().width()));
 
     // 10. The status page's test lists.
     fillStatusTestLists();
@@ -422,10 +455,9 @@ void TForm1::FormCreate()
     // 13. Port probe.
     probePort();
 
-    // The window is as large as its pages need, at least as designed.
-    QSize size(925, 554 + menuBar()->sizeHint().height());
-    size = size.expandedTo(minimumSizeHint());
-    setFixedSize(size);
+    // The designed client area below the menu: the window fits a 1024 x 768
+    // screen with its frame.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 void TForm1::buildTree()

@@ -4,6 +4,8 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <exception>
@@ -59,12 +61,26 @@ int RunProgram(int argc, char **argv, const QString &applicationTitle,
         return 0;
     }
     QApplication::setApplicationName(applicationTitle);
+    QApplication::setApplicationDisplayName(QString());
     try {
         run(instance);
     } catch (const std::exception &e) {
         app.ShowException(e.what());
     }
     return 0;
+}
+
+void StartupProbe(QWidget &mainWindow)
+{
+    if (qEnvironmentVariableIntValue("ZMV_STARTUP_PROBE") != 1)
+        return;
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] {
+        const QString suffix = QGuiApplication::applicationDisplayName();
+        std::printf("shown\ncaption suffix: %s\n",
+                    suffix.isEmpty() ? "" : qPrintable(QStringLiteral(" — ") + suffix));
+        std::fflush(stdout);
+        mainWindow.close();
+    });
 }
 
 } // namespace zmv

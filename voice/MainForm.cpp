@@ -65,6 +65,9 @@ QToolButton *toolButton(QToolBar *bar, QAction *action, const char *name, bool w
     button->setObjectName(QString::fromLatin1(name));
     button->setDefaultAction(action);
     button->setAutoRaise(true);
+    // Speed buttons never hold the focus: a Space meant for the event list
+    // must not clear the voice memory.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     if (withText)
         button->setMinimumWidth(150);
@@ -123,8 +126,9 @@ void TForm1::buildMenusAndActions()
     auto action = [this](const QString &text, const char *name, const QString &hint = {}) {
         auto *a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
+        // Hints are tool tips only: a status tip would cover the status
+        // panels.
         a->setToolTip(hint.isEmpty() ? text : hint);
-        a->setStatusTip(hint);
         return a;
     };
     FileOpen1 = action(QStringLiteral("Открыть файл голосовых сообщений..."), "FileOpen1",
@@ -298,6 +302,13 @@ void TForm1::buildControls()
     }
     statusBar()->setSizeGripEnabled(false);
     StatusBar1[1]->setText(QStringLiteral("NC"));
+    // The version panel holds every version text whole, the blank one too.
+    QStringList versions = AcceptedVersions();
+    versions << QStringLiteral("--------.--.--");
+    int versionWidth = 0;
+    for (const QString &version : versions)
+        versionWidth = std::max(versionWidth, StatusBar1[2]->fontMetrics().horizontalAdvance(version));
+    StatusBar1[2]->setFixedWidth(std::max(widths[2], versionWidth + 2 * StatusBar1[2]->frameWidth() + 8));
 
     central->setMinimumWidth(561);
 }

@@ -9,8 +9,7 @@
 int main(int argc, char *argv[])
 {
     const QString title = QStringLiteral("Программатор голосовых сообщений");
-    return zmv::RunProgram(argc, argv, title, [&title](zmv::SingleInstance &instance) {
-        QApplication::setApplicationDisplayName(title);
+    return zmv::RunProgram(argc, argv, title, [](zmv::SingleInstance &instance) {
         zmv::voice::TForm1 form;
         instance.OnSecondCopy = [&form] {
             form.showNormal();
@@ -21,6 +20,7 @@ int main(int argc, char *argv[])
         form.adjustSize();
         form.setFixedSize(form.size());
         form.show();
+        zmv::StartupProbe(form);
         QApplication::exec();
     });
 }
