@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -527,4 +529,44 @@ TEST_F(SayloaderTest, StartDirectoryNamedInAnotherCodePage)
     EXPECT_FALSE(QFile::exists(QStringLiteral("default.vce.bak")));
     // Nothing went to a folder of the decoded name.
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.vce"), QStringLiteral("*.cfg")}, QDir::Files).size(), 0);
+}
+
+// Keys right after start reach the event list, never a speed button: Space
+// there once cleared the whole voice memory.
+TEST_F(SayloaderTest, SpaceRightAfterStartClearsNothing)
+{
+    start();
+    importInto(0, wavFile("zero.wav", 800, 12));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Space);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
+    EXPECT_EQ(form->Bank.Slot(0).Count, 800u);
+    for (QToolButton *button : {form->SpeedButton7, form->SpeedButton2, form->SpeedButton3, form->SpeedButton6,
+                                form->SpeedButton8, form->SpeedButton9})
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+}
+
+// Hints are tool tips: resting on a menu item or a speed button leaves the
+// status panels in view. The version panel holds every version text whole.
+TEST_F(SayloaderTest, StatusPanelsStayAndHoldTheirTexts)
+{
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (QAction *action : form->findChildren<QAction *>()) {
+        action->showStatusText(form.get());
+        EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty()) << action->objectName().toStdString();
+    }
+    for (QToolButton *button : {form->SpeedButton7, form->SpeedButton6}) {
+        QTest::mouseMove(button);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty()) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(form->StatusBar1[1]->isVisible());
+
+    QStringList versions = voice::AcceptedVersions();
+    versions << QStringLiteral("--------.--.--"); // no controller answered
+    QLabel *panel = form->StatusBar1[2];
+    for (const QString &text : versions)
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width()) << text.toStdString();
 }
