@@ -292,13 +292,14 @@ void TForm1::buildControls()
         StatusBar1[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         StatusBar1[i]->setFrameShape(QFrame::Panel);
         StatusBar1[i]->setFrameShadow(QFrame::Sunken);
-        if (i == 0)
-            StatusBar1[i]->setMinimumWidth(widths[i]);
+        // The unused last panel takes what the window leaves.
+        if (i == 3)
+            StatusBar1[i]->setMinimumWidth(0);
         else
             StatusBar1[i]->setFixedWidth(widths[i]);
         if (i == 1 || i == 2)
             StatusBar1[i]->setAlignment(Qt::AlignCenter);
-        statusBar()->addWidget(StatusBar1[i], i == 0 ? 1 : 0);
+        statusBar()->addWidget(StatusBar1[i], i == 3 ? 1 : 0);
     }
     statusBar()->setSizeGripEnabled(false);
     StatusBar1[1]->setText(QStringLiteral("NC"));
@@ -308,7 +309,10 @@ void TForm1::buildControls()
     int versionWidth = 0;
     for (const QString &version : versions)
         versionWidth = std::max(versionWidth, StatusBar1[2]->fontMetrics().horizontalAdvance(version));
-    StatusBar1[2]->setFixedWidth(std::max(widths[2], versionWidth + 2 * StatusBar1[2]->frameWidth() + 8));
+    const int versionPanelWidth = std::max(widths[2], versionWidth + 2 * StatusBar1[2]->frameWidth() + 8);
+    StatusBar1[2]->setFixedWidth(versionPanelWidth);
+    // The file name panel gives up the room, so the window keeps its width.
+    StatusBar1[0]->setFixedWidth(widths[0] - (versionPanelWidth - widths[2]));
 
     central->setMinimumWidth(561);
 }

@@ -569,4 +569,10 @@ TEST_F(SayloaderTest, StatusPanelsStayAndHoldTheirTexts)
     QLabel *panel = form->StatusBar1[2];
     for (const QString &text : versions)
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width()) << text.toStdString();
+    // All four panels lie whole inside the window at its designed width.
+    form->adjustSize();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->width(), 561);
+    for (QLabel *each : form->StatusBar1)
+        EXPECT_LE(each->mapTo(form.get(), QPoint(each->width(), 0)).x(), form->width()) << each->objectName().toStdString();
 }
