@@ -23,9 +23,9 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QStatusBar>
-#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -333,12 +333,15 @@ void TForm1::buildClient()
     pages_ = new QStackedLayout(area);
     scroll->setWidget(area);
     layout->addWidget(scroll, 1);
-    // Only the shown page counts for the area's size.
-    const auto onlyShownPageCounts = [this](int current) {
+    // Only the shown page counts for the area's size; a page comes into
+    // view from its top left corner.
+    const auto onlyShownPageCounts = [this, scroll](int current) {
         for (int i = 0; i < pages_->count(); ++i) {
             const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
             pages_->widget(i)->setSizePolicy(policy, policy);
         }
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
     };
     connect(pages_, &QStackedLayout::currentChanged, area, onlyShownPageCounts);
 
