@@ -405,4 +405,17 @@ TEST_F(WindowFixture, StartDirectoryNamedInAnotherCodePage)
     EXPECT_EQ(again.ComPort1.Port, "COM6");
     EXPECT_EQ(again.ZMVConfigImage[13], 0x07);
     EXPECT_FALSE(QFile::exists(QStringLiteral("default.cnt.bak")));
+    again.show();
+    ASSERT_TRUE(again.close());
+    form.reset();
+
+    // A refused "default.cnt" there is kept aside as well.
+    const QByteArray damaged(5328, 'x');
+    zmv::test::WriteBytes(QStringLiteral("default.cnt"), damaged);
+    TForm1 &third = Start();
+    third.show();
+    ASSERT_TRUE(third.close());
+    EXPECT_EQ(zmv::test::ReadBytes(QStringLiteral("default.cnt.bak")), damaged);
+    config::ZMVConfigImage written;
+    EXPECT_EQ(config::LoadConfigFile(written, QStringLiteral("default.cnt")), 0);
 }

@@ -527,6 +527,18 @@ TEST_F(SayloaderTest, StartDirectoryNamedInAnotherCodePage)
     EXPECT_EQ(form->Bank.Slot(4).Count, 321u);
     EXPECT_EQ(portAfterStart, "COM6");
     EXPECT_FALSE(QFile::exists(QStringLiteral("default.vce.bak")));
+    form->close();
+
+    // A refused "default.vce" there is kept aside as well.
+    QByteArray damaged = ReadBytes(QStringLiteral("default.vce"));
+    damaged[100] = char(damaged[100] ^ 1);
+    WriteBytes(QStringLiteral("default.vce"), damaged);
+    start();
+    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+    form->close();
+    EXPECT_EQ(ReadBytes(QStringLiteral("default.vce.bak")), damaged);
+    std::vector<std::uint8_t> image(kVoiceImageSize);
+    EXPECT_EQ(LoadVoiceFile("default.vce", VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
     // Nothing went to a folder of the decoded name.
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.vce"), QStringLiteral("*.cfg")}, QDir::Files).size(), 0);
 }
