@@ -6,6 +6,7 @@
 #include "configurator/Controls.h"
 #include "configurator/NodeToolTips.h"
 #include "configurator/PageBindings.h"
+#include "configurator/PageScrollArea.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
@@ -23,7 +24,6 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QStatusBar>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -322,28 +322,10 @@ void TForm1::buildClient()
     splitter->setFixedWidth(kSplitterWidth);
     layout->addWidget(splitter);
 
-    // The window keeps its designed size on a small screen; a page that
-    // needs more room than the page area scrolls rather than being cut.
-    auto *scroll = new QScrollArea(client);
-    scroll->setObjectName(QStringLiteral("PageScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *area = new QWidget;
-    area->setObjectName(QStringLiteral("PageArea"));
+    auto *scroll = new PageScrollArea(client);
+    QWidget *area = scroll->Area();
     pages_ = new QStackedLayout(area);
-    scroll->setWidget(area);
     layout->addWidget(scroll, 1);
-    // Only the shown page counts for the area's size; a page comes into
-    // view from its top left corner.
-    const auto onlyShownPageCounts = [this, scroll](int current) {
-        for (int i = 0; i < pages_->count(); ++i) {
-            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            pages_->widget(i)->setSizePolicy(policy, policy);
-        }
-        scroll->horizontalScrollBar()->setValue(0);
-        scroll->verticalScrollBar()->setValue(0);
-    };
-    connect(pages_, &QStackedLayout::currentChanged, area, onlyShownPageCounts);
 
     Panel10 = new StatusPage(area);
     Panel1 = new GeneralPage(area);
@@ -363,7 +345,6 @@ void TForm1::buildClient()
              Panel10, Panel1, Panel5, Panel2, Panel3, PanelPerimeters, Panel7, Panel6, Panel8, Panel9, Panel12,
              PanelProfileMain, PanelProfile, Panel11})
         pages_->addWidget(panel);
-    onlyShownPageCounts(pages_->currentIndex());
     HiddenPanels = {
         new HiddenPanel("PanelControlPhones", QStringLiteral("Управляющие телефоны"), area),
         new HiddenPanel("PanelGPRSSharedPAr", QStringLiteral("Общие параметры GPRS"), area),
