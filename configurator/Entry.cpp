@@ -4,6 +4,7 @@
 #include "operations/ConfiguratorOperations.h"
 #include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupProbe.h"
 
 #include <QApplication>
 #include <QDir>

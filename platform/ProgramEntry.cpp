@@ -4,8 +4,6 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <exception>
@@ -61,6 +59,7 @@ int RunProgram(int argc, char **argv, const QString &applicationTitle,
         return 0;
     }
     QApplication::setApplicationName(applicationTitle);
+    // Every caption is the window's own: Qt appends a display name to each.
     QApplication::setApplicationDisplayName(QString());
     try {
         run(instance);
@@ -68,19 +67,6 @@ int RunProgram(int argc, char **argv, const QString &applicationTitle,
         app.ShowException(e.what());
     }
     return 0;
-}
-
-void StartupProbe(QWidget &mainWindow)
-{
-    if (qEnvironmentVariableIntValue("ZMV_STARTUP_PROBE") != 1)
-        return;
-    QTimer::singleShot(0, &mainWindow, [&mainWindow] {
-        const QString suffix = QGuiApplication::applicationDisplayName();
-        std::printf("shown\ncaption suffix: %s\n",
-                    suffix.isEmpty() ? "" : qPrintable(QStringLiteral(" — ") + suffix));
-        std::fflush(stdout);
-        mainWindow.close();
-    });
 }
 
 } // namespace zmv

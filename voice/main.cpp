@@ -2,6 +2,7 @@
 
 #include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupProbe.h"
 #include "voice/MainForm.h"
 
 #include <QApplication>
