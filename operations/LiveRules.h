@@ -2,13 +2,12 @@
 
 // What the live display shows for a reading of the controller, as plain
 // values: captions, bar positions and colours. The widgets only receive them
-// (LiveDisplay). Number texts follow the user's locale.
+// (PageLiveDisplay). Number texts follow the user's locale.
 
 #include "link/ControllerRecords.h"
 
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 
