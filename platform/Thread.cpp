@@ -190,8 +190,16 @@ void TThread::Resume()
     thread_ = std::thread([this] { body(); });
 }
 
+namespace {
+// The TThread whose body runs on this thread. The std::thread object itself
+// is still being assigned by Resume when the body starts, so the body cannot
+// ask it for its id.
+thread_local const TThread *runningThread = nullptr;
+} // namespace
+
 void TThread::body()
 {
+    runningThread = this;
     SetPriority(Priority);
     Execute();
     {
@@ -210,7 +218,7 @@ void TThread::SetPriority(TThreadPriority priority)
     // priorities need rights a desktop program has not; they stay normal.
     // Only the thread itself changes its class, so a change made before the
     // start takes effect when it runs.
-    if (!started_.load() || std::this_thread::get_id() != thread_.get_id())
+    if (runningThread != this)
         return;
     sched_param param{};
     pthread_setschedparam(pthread_self(), priority == tpIdle ? SCHED_IDLE : SCHED_OTHER, &param);
@@ -220,7 +228,7 @@ int TThread::WaitFor()
 {
     if (!started_.load())
         return ReturnValue;
-    assert(std::this_thread::get_id() != thread_.get_id());
+    assert(runningThread != this);
     if (HandOver::IsUiThread()) {
         UiOperation::Scope operation;
         for (;;) {
