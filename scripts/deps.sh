@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev
+  qt6-translations-l10n
+  qt6-base-private-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
