@@ -117,8 +117,13 @@ void stopDroppingInput()
 {
     // Input that reached the queue before the operation ended belongs to it:
     // take it now, while it is still dropped. Not while an exception unwinds.
-    if (QCoreApplication::instance() && inputDrop && std::uncaught_exceptions() == 0)
-        QCoreApplication::processEvents();
+    // A pass that may wait, woken at once: a pass that may not wait leaves
+    // the window system's queue alone under some event dispatchers (glib).
+    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
+    if (dispatcher && inputDrop && std::uncaught_exceptions() == 0) {
+        dispatcher->wakeUp();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     delete inputDrop.data();
 }
 std::map<const void *, std::function<void()>> idleCalls;

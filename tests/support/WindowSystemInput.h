@@ -5,7 +5,11 @@
 // press is. (QTest's events are sent at once, so they cannot show what a
 // wait of the user-interface thread does with input that arrives meanwhile.)
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -35,6 +39,17 @@ inline void QueueKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers =
     using Async = QWindowSystemInterface::AsynchronousDelivery;
     QWindowSystemInterface::handleKeyEvent<Async>(window, QEvent::KeyPress, key, modifiers, text);
     QWindowSystemInterface::handleKeyEvent<Async>(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+// Runs the event loop for `ms` milliseconds as the program's own loop runs,
+// so that queued input is delivered. (QTest::qWait's passes never wait and
+// leave the window system's queue alone under the glib event dispatcher.)
+inline void RunEventLoopFor(int ms)
+{
+    QCoreApplication::eventDispatcher()->wakeUp();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace zmv::test

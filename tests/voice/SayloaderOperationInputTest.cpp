@@ -125,7 +125,7 @@ TEST_F(SayloaderInputTest, InputDuringAnOperationRunsNothingAfterIt)
         form->ProgressBar2->installEventFilter(&progressPaints);
         (form.get()->*c.operation)();
         QObject::disconnect(connection);
-        QTest::qWait(50); // whatever was held back would run now
+        RunEventLoopFor(50); // whatever was held back would run now
         form->ProgressBar2->removeEventFilter(&progressPaints);
 
         EXPECT_TRUE(queued) << c.what;
@@ -139,6 +139,6 @@ TEST_F(SayloaderInputTest, InputDuringAnOperationRunsNothingAfterIt)
 
     // The same input outside an operation does what it says.
     QueueClick(form->SpeedButton7);
-    QTest::qWait(20);
+    RunEventLoopFor(20);
     EXPECT_EQ(form->Bank.Slot(0).Count, 0u);
 }
