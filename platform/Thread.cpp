@@ -126,6 +126,7 @@ void stopDroppingInput()
     }
     delete inputDrop.data();
 }
+
 std::map<const void *, std::function<void()>> idleCalls;
 bool idleFlushPosted = false;
 
