@@ -271,6 +271,8 @@ void TThread::Resume()
 
 void TThread::body()
 {
+    // Known here at once: the starting thread may not yet have stored thread_.
+    runner_.store(std::this_thread::get_id());
     SetPriority(Priority);
     Execute();
     {
@@ -289,7 +291,7 @@ void TThread::SetPriority(TThreadPriority priority)
     // priorities need rights a desktop program has not; they stay normal.
     // Only the thread itself changes its class, so a change made before the
     // start takes effect when it runs.
-    if (!started_.load() || std::this_thread::get_id() != thread_.get_id())
+    if (std::this_thread::get_id() != runner_.load())
         return;
     sched_param param{};
     pthread_setschedparam(pthread_self(), priority == tpIdle ? SCHED_IDLE : SCHED_OTHER, &param);

@@ -119,6 +119,7 @@ private:
 
     const bool createSuspended_;
     std::thread thread_;
+    std::atomic<std::thread::id> runner_{}; // the thread running body()
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> terminated_{false};
