@@ -9,6 +9,8 @@
 #include "tests/operations/DeviceFixture.h"
 
 #include <QElapsedTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cstring>
 #include <functional>
@@ -314,7 +316,7 @@ TEST_F(TransferTest, CompareNeverLogsInNorChangesTheImageAndTellsTheOutcome)
     }
 }
 
-TEST_F(TransferTest, TheMenuItemsStartTheOperationsAsTheKeysDo)
+TEST_F(TransferTest, TheMenuItemsAndToolButtonsStartTheOperationsAsTheKeysDo)
 {
     TForm1 &f = StartOnDevice();
     QMenu *controller = nullptr;
@@ -341,4 +343,13 @@ TEST_F(TransferTest, TheMenuItemsStartTheOperationsAsTheKeysDo)
         item->trigger();
         EXPECT_GT(device.FramesWithCommand(c.command), 0);
     }
+
+    // The tool bar's button, clicked.
+    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning() && ActionsEnabled(), 2000);
+    device.ClearLog();
+    auto *readButton = f.ToolBar1->findChild<QToolButton *>(QStringLiteral("SpeedButton8"));
+    ASSERT_NE(readButton, nullptr);
+    QTest::mouseClick(readButton, Qt::LeftButton);
+    EXPECT_EQ(device.FramesWithCommand(cmdReadArea1), 21);
+    EXPECT_EQ(ActionName()->text(), kRead);
 }
