@@ -29,6 +29,17 @@ QString clockFieldText(const QLineEdit *edit)
     return text;
 }
 
+// A label of a panel no page shows: the panel's own when it has one by that
+// name, else a new one at its foot.
+QLabel *panelLabel(QWidget *panel, const char *name, const QString &text)
+{
+    if (auto *label = panel->findChild<QLabel *>(QLatin1String(name)))
+        return label;
+    QLabel *label = Label(panel, name, text);
+    panel->layout()->addWidget(label);
+    return label;
+}
+
 int tagOf(const QObject *sender)
 {
     return sender ? sender->property("Tag").toInt() : 0;
@@ -40,11 +51,9 @@ void TForm1::buildLiveDisplay()
 {
     // The key panel no page shows: its caption and its message.
     HiddenPanel *armIn = HiddenPanels[5];
-    auto *touchCaption = Label(armIn, "Label21", QStringLiteral("Код ключа TOUCH"));
-    auto *touchMessage = Label(armIn, "LabelTouchActionDiscription", QString());
+    QLabel *touchCaption = panelLabel(armIn, "Label21", QStringLiteral("Вход [Arm In]"));
+    QLabel *touchMessage = panelLabel(armIn, "LabelTouchActionDiscription", QString());
     touchMessage->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    armIn->layout()->addWidget(touchCaption);
-    armIn->layout()->addWidget(touchMessage);
 
     // The GPS position group, on the navigation panel no page shows.
     HiddenPanel *navigation = HiddenPanels[4];
