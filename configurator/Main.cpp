@@ -339,7 +339,7 @@ void TForm1::buildClient()
         new HiddenPanel("PanelServersPar", QStringLiteral("Сервер 1"), area),
         new HiddenPanel("PanelRegistrator", QStringLiteral("Регистратор"), area),
         new HiddenPanel("PanelNavigation", QStringLiteral("GPS приемник"), area),
-        new HiddenPanel("PanelArmIn", QStringLiteral("Вход [Arm In]"), area),
+        new ArmInPanel(area),
     };
     setCentralWidget(client);
 
