@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <unordered_map>
 #include <vector>
 
 namespace zmv::configurator {
@@ -572,6 +573,16 @@ public:
     Applier(QWidget &window, FormTexts &texts, const QStringList &lines)
         : window_(window), texts_(texts), lines_(lines)
     {
+        // One walk over the window instead of a search per step; a name that
+        // occurs twice finds nothing.
+        for (QObject *object : window.findChildren<QObject *>()) {
+            const QString name = object->objectName();
+            if (name.isEmpty())
+                continue;
+            auto [it, added] = byName_.try_emplace(name, object);
+            if (!added)
+                it->second = nullptr;
+        }
     }
 
     void Run(const Step &s)
@@ -686,8 +697,8 @@ private:
 
     QObject *find(const QString &name) const
     {
-        const QList<QObject *> found = window_.findChildren<QObject *>(name);
-        return found.size() == 1 ? found.front() : nullptr;
+        const auto it = byName_.find(name);
+        return it == byName_.end() ? nullptr : it->second;
     }
 
     QTreeWidget *tree() const { return qobject_cast<QTreeWidget *>(find(QStringLiteral("TreeView1"))); }
@@ -695,6 +706,7 @@ private:
     QWidget &window_;
     FormTexts &texts_;
     const QStringList &lines_;
+    std::unordered_map<QString, QObject *> byName_;
 };
 
 // What a file line holds to give the text a step's target shows now.
