@@ -368,11 +368,8 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     auto *alarmForm = new QFormLayout(GroupBox14);
     alarmForm->addRow(Label(GroupBox14, "Label193", QStringLiteral("Управление выходами")), ComboBoxReleToAlarm);
     params->addRow(GroupBox14);
-    auto *listen = new QHBoxLayout;
-    listen->addWidget(ComboBoxListenNum);
-    listen->addWidget(Label(this, nullptr, QStringLiteral("Восстановление, мин.")));
-    listen->addWidget(UpDownRecoveryTime);
-    params->addRow(QStringLiteral("Прослушивание, соединение"), listen);
+    params->addRow(QStringLiteral("Прослушивание, соединение"), ComboBoxListenNum);
+    params->addRow(QStringLiteral("Восстановление, мин."), UpDownRecoveryTime);
     CheckBox24HZone = Check(this, "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
     CheckBoxNotArmingAsActive = Check(this, "CheckBoxNotArmingAsActive",
                                       QStringLiteral("Не переходить в режим Охрана при активном состоянии входа"));
