@@ -164,14 +164,18 @@ void TComPort::open(termios *found)
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         fail("cannot open", errno);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // Another holder's exclusivity is theirs: only close.
+        const int err = errno;
+        ::close(fd);
+        fail("port in use", err);
+    }
+    ::ioctl(fd, TIOCEXCL); // a further open of the device fails (root excepted)
     auto giveUp = [&](const char *what) {
         const int err = errno;
         releaseAndClose(fd);
         fail(what, err);
     };
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        giveUp("port in use");
-    ::ioctl(fd, TIOCEXCL); // a further open of the device fails (root excepted)
 
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0)

@@ -105,6 +105,9 @@ TEST(ComPort, OpenIsExclusiveAndRunsTheEvents)
     EXPECT_EQ(opened, 1);
     EXPECT_THROW(second.Open(), EComPort);
     EXPECT_FALSE(second.Connected());
+    int exclusive = 0;
+    ASSERT_EQ(ioctl(pty.slave, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1); // the refused open leaves the holder's exclusivity alone
     first.Close();
     first.Close();
     EXPECT_EQ(closed, 1);
