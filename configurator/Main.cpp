@@ -352,6 +352,7 @@ void TForm1::buildClient()
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText); // file names, link texts
         if (i == 1 || i == 2)
             panel->setAlignment(Qt::AlignCenter);
         bar->addWidget(panel, i == 3 ? 1 : 0);

@@ -109,6 +109,7 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     for (int p = 0; p < 4; ++p) {
         auto *panel = Make<QLabel>(GroupBoxPerimetersInfo, Numbered("PanelP", p + 1, "ArmDisarmStatus").constData());
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText);
         panel->setAlignment(Qt::AlignCenter);
         panel->setText(QString::number(p + 1));
         QFont font = panel->font();

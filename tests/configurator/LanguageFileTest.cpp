@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "tests/support/FileTestSupport.h"
 
+#include "configurator/Abaut.h"
 #include "configurator/LanguageFile.h"
 #include "platform/Cp1251.h"
 
@@ -10,6 +11,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -436,13 +438,35 @@ TEST_F(LanguageFileTest, LinesLandWhereTheFileFormatPutsThem)
 TEST_F(LanguageFileTest, LabelsShowMarkupAsPlainText)
 {
     QStringList lines = BuiltInLines();
+    lines[1] = QStringLiteral("<i>Window</i>");
+    lines[20] = QStringLiteral("<b>Node</b>");
     lines[66] = QStringLiteral("<b>bold</b>");
+    lines[382] = QStringLiteral("<u>versions</u>");
+    lines[397] = QStringLiteral("<font color=red>link</font>");
     zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
     TForm1 &f = Start();
     auto *label = f.findChild<QLabel *>(QStringLiteral("Label48"));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->text(), QStringLiteral("<b>bold</b>"));
+    // Every named label of the window, which the file, the page switch (node
+    // texts into page titles) and the workers (link messages) write.
+    for (int page : {1, 0})
+        f.SelectPage(page);
+    EXPECT_TRUE(f.findChild<QLabel *>(QStringLiteral("Label30"))->text().startsWith(QStringLiteral("<b>Node</b>")));
+    for (QLabel *each : f.findChildren<QLabel *>()) {
+        if (!each->objectName().isEmpty()) {
+            EXPECT_EQ(each->textFormat(), Qt::PlainText) << pathOf(each, &f).toStdString();
+        }
+    }
+    Qt::TextFormat caption = Qt::AutoText, versions = Qt::AutoText;
+    QTimer::singleShot(0, &f, [&] {
+        caption = AboutBox->Label1->textFormat();
+        versions = AboutBox->Label2->textFormat();
+        AboutBox->accept();
+    });
+    f.AbautExecute();
+    EXPECT_EQ(caption, Qt::PlainText);
+    EXPECT_EQ(versions, Qt::PlainText);
 }
 
 TEST_F(LanguageFileTest, ToolButtonsStopShowingHints)
