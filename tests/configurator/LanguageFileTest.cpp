@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "tests/support/FileTestSupport.h"
 
+#include "configimage/ProgramSettings.h"
 #include "configurator/Abaut.h"
 #include "configurator/LanguageFile.h"
 #include "platform/Cp1251.h"
@@ -180,6 +181,15 @@ std::string describe(const Snapshot &a, const Snapshot &b, const QStringList &ke
 
 class LanguageFileTest : public WindowFixture {
 protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        // A port that is never there: the port probe shows the same on every run.
+        ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
+                                              "ttyUSB99"),
+                  0);
+    }
+
     // The built-in window's language file and everything it shows.
     QStringList BuiltInLines()
     {
