@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -123,8 +122,8 @@ QString timeZoneText(int index)
     return offset < 0 ? QStringLiteral("(GMT%1:00)").arg(offset) : QStringLiteral("(GMT+%1:00)").arg(offset);
 }
 
-// Sets item i of a list for i < texts' size, adding or removing items so
-// that the list holds exactly `count`; the selection stays where it was.
+// Item i of the list becomes texts[i]; items are added or removed so that
+// the list holds as many as there are texts. The selection stays where it was.
 void setItems(QComboBox *list, const QStringList &texts)
 {
     const int index = list->currentIndex();
