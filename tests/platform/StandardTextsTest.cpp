@@ -1,5 +1,6 @@
-// The standard buttons of the programs' message boxes speak Russian once
-// Qt's own translations are loaded, as the program entry does.
+// The standard buttons of the programs' message boxes and the file dialogs
+// speak Russian once Qt's own translations are loaded, as the program entry
+// does.
 
 #include "platform/Dialogs.h"
 #include "platform/ProgramEntry.h"
@@ -8,8 +9,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -43,4 +47,19 @@ TEST(StandardTexts, MessageBoxButtonsAreRussian)
         shown.sort();
         EXPECT_EQ(shown, c.buttons) << c.what;
     }
+}
+
+TEST(StandardTexts, FileDialogIsRussian)
+{
+    ASSERT_TRUE(LoadStandardTranslations());
+    QFileDialog dialog(nullptr, QStringLiteral("Открытие файла"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Отмена"));
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Открыть"));
+    auto *fileNameLabel = dialog.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+    ASSERT_NE(fileNameLabel, nullptr);
+    EXPECT_EQ(fileNameLabel->text().remove(QLatin1Char('&')), QStringLiteral("Имя файла:"));
 }
