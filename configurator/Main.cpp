@@ -4,6 +4,7 @@
 #include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
+#include "configurator/LanguageFile.h"
 #include "configurator/NodeToolTips.h"
 #include "configurator/PageBindings.h"
 #include "configurator/PageScrollArea.h"
@@ -49,22 +50,27 @@ QAction *makeAction(QObject *owner, const char *name, const QString &caption, co
     return action;
 }
 
-// A menu entry with its own caption that runs an action and follows its
-// enabled state; the action keeps its short cut, which the entry displays.
-void addMenuItem(QMenu *menu, QAction *action, const QString &caption)
+// A menu entry of its own that runs an action and follows its enabled state,
+// so that a language file can give it another caption than the action's.
+// It displays the action's short cut, which stays the action's: the entry's
+// copy acts only while the open menu has the focus.
+QAction *addMenuItem(QMenu *menu, const char *name, QAction *action, const QString &caption)
 {
-    if (caption == action->text()) {
-        menu->addAction(action);
-        return;
-    }
-    QString text = caption;
-    if (!action->shortcut().isEmpty())
-        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-    auto *item = menu->addAction(text);
-    item->setObjectName(action->objectName() + QStringLiteral("Item"));
+    auto *item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
     item->setEnabled(action->isEnabled());
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    return item;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
 }
 
 constexpr int kTreeWidth = 209;
@@ -222,26 +228,26 @@ void TForm1::buildMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
-    file->addAction(FileNew1);
-    file->addAction(FileOpen1);
-    file->addAction(FileSave1);
+    QMenu *file = addMenu(bar, "N1", QStringLiteral("Файл"));
+    addMenuItem(file, "N13", FileNew1, QStringLiteral("Установить стандартную конфигурацию"));
+    addMenuItem(file, "N2", FileOpen1, QStringLiteral("Открыть файл конфигурации..."));
+    addMenuItem(file, "N3", FileSave1, QStringLiteral("Сохранить текущую конфигурацию в файл..."));
     file->addSeparator();
     file->addAction(N7);
-    QMenu *settings = bar->addMenu(QStringLiteral("Настройка"));
-    settings->addAction(ComPortConfig);
-    QMenu *controller = bar->addMenu(QStringLiteral("Контроллер"));
-    addMenuItem(controller, Programm, QStringLiteral("Программировать"));
-    addMenuItem(controller, ReadConf, QStringLiteral("Считать конфигурацию"));
-    addMenuItem(controller, CompareConf, QStringLiteral("Сравнить конфигурацию"));
+    QMenu *settings = addMenu(bar, "N8", QStringLiteral("Настройка"));
+    addMenuItem(settings, "COMPortSetup", ComPortConfig, QStringLiteral("COM порт..."));
+    QMenu *controller = addMenu(bar, "N9", QStringLiteral("Контроллер"));
+    addMenuItem(controller, "N10", Programm, QStringLiteral("Программировать"));
+    addMenuItem(controller, "N11", ReadConf, QStringLiteral("Считать конфигурацию"));
+    addMenuItem(controller, "N12", CompareConf, QStringLiteral("Сравнить конфигурацию"));
     controller->addSeparator();
-    addMenuItem(controller, ReadIMEICode, QStringLiteral("Считать IMEI контроллера в буфер обмена"));
+    addMenuItem(controller, "ReadIMEICode1", ReadIMEICode, QStringLiteral("Считать IMEI контроллера в буфер обмена"));
     controller->addSeparator();
-    addMenuItem(controller, Reconfigurate, QStringLiteral("Реконфигурировать"));
-    addMenuItem(controller, Reset, QStringLiteral("Перезапустить (Системный сброс)"));
-    addMenuItem(controller, FactoryConfig, QStringLiteral("Восстановить заводскую конфигурацию"));
-    QMenu *help = bar->addMenu(QStringLiteral("?"));
-    help->addAction(Abaut);
+    addMenuItem(controller, "Reconfigurate1", Reconfigurate, QStringLiteral("Реконфигурировать"));
+    addMenuItem(controller, "Reset1", Reset, QStringLiteral("Перезапустить (Системный сброс)"));
+    addMenuItem(controller, "N5", FactoryConfig, QStringLiteral("Восстановить заводскую конфигурацию"));
+    QMenu *help = addMenu(bar, "N14", QStringLiteral("?"));
+    addMenuItem(help, "N15", Abaut, QStringLiteral("О программе..."));
 }
 
 void TForm1::buildToolBar()
@@ -351,7 +357,7 @@ void TForm1::buildClient()
         new HiddenPanel("PanelServersPar", QStringLiteral("Сервер 1"), area),
         new HiddenPanel("PanelRegistrator", QStringLiteral("Регистратор"), area),
         new HiddenPanel("PanelNavigation", QStringLiteral("GPS приемник"), area),
-        new HiddenPanel("PanelArmIn", QStringLiteral("Вход [Arm In]"), area),
+        new ArmInPanel(area),
     };
     setCentralWidget(client);
 
@@ -368,6 +374,7 @@ void TForm1::buildClient()
         else
             panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText); // file names, link texts
         if (i == 1 || i == 2)
             panel->setAlignment(Qt::AlignCenter);
         bar->addWidget(panel, i == 3 ? 1 : 0);
@@ -572,7 +579,9 @@ void TForm1::probePort()
 
 void TForm1::LoadLanguageFile()
 {
-    // No language file is read yet: the window keeps its built-in texts.
+    // A file that is missing, unreadable or not one of ours changes nothing.
+    if (const std::optional<QStringList> lines = ReadLanguageFile(QStringLiteral("lng.txt")))
+        ApplyLanguage(*this, Texts, *lines);
 }
 
 // Frame handlers ---------------------------------------------------------------------

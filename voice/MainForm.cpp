@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Thread.h"
+#include "platform/ToolTips.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
 #include "voice/FragmentInfo.h"
@@ -37,14 +38,6 @@ namespace zmv::voice {
 namespace {
 
 constexpr auto kWindowTitle = "Программатор голосовых сообщений";
-
-// Keeps a widget from showing tool tips (buttons whose hints the language
-// file switched off).
-class NoToolTips : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
-};
 
 QString hexSerial(const std::uint32_t (&words)[4])
 {
@@ -338,7 +331,7 @@ void TForm1::LoadLanguageFile()
     N15->setText(line[14]);
     // The device tool buttons show the new menu captions, without hints.
     for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9})
-        button->installEventFilter(new NoToolTips(button));
+        SwitchOffToolTips(button);
     GroupBox1->setTitle(QLatin1Char(' ') + line[16] + QLatin1Char(' '));
     Label11->setText(line[17]);
     Label1->setText(line[18]);

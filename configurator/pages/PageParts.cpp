@@ -14,7 +14,7 @@ namespace zmv::configurator {
 using namespace ui;
 
 QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
-                         Combos<7> &combos, int columns)
+                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames)
 {
     auto *group = Group(parent, name, caption);
     auto *grid = new QGridLayout(group);
@@ -27,7 +27,7 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
         combos[o]->setMinimumContentsLength(11);
         const int row = o / columns;
         const int column = (o % columns) * 2;
-        grid->addWidget(Label(group, nullptr, outputs[o]), row, column);
+        grid->addWidget(Label(group, labelNames[o], outputs[o]), row, column);
         grid->addWidget(combos[o], row, column + 1);
     }
     return group;

@@ -114,7 +114,7 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     UpDownPerimDelayARM = UpDown(this, "UpDownPerimDelayARM", "EditPerimDelayARM", 0, 240);
     EditPerimDelayARM = UpDownPerimDelayARM->findChild<QLineEdit *>();
     connect(EditPerimDelayARM, &QLineEdit::textEdited, this, &PerimeterPage::EditPerimDelayARMChange);
-    name->addWidget(Label(this, nullptr, QStringLiteral("Имя")), 0, 0);
+    name->addWidget(Label(this, "Label164", QStringLiteral("Имя")), 0, 0);
     name->addWidget(ComboBoxPerimetrName, 0, 1);
     name->addWidget(Label(this, nullptr, QStringLiteral("Задержка постановки, сек.")), 1, 0);
     name->addWidget(UpDownPerimDelayARM, 1, 1);
@@ -169,11 +169,14 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     right->setSpacing(3);
     page->addLayout(right, 1, 1);
     GroupBox49 = ReactionGroup(this, "GroupBox49", QStringLiteral("Переход в режим ОХРАНА "), "ComboBoxPArmToRele",
-                               ComboBoxPArmToRele, 2);
+                               ComboBoxPArmToRele, 2,
+                               {"Label182", "Label181", "Label183", "Label184", "Label185", "Label186", "Label187"});
     GroupBox47 = ReactionGroup(this, "GroupBox47", QStringLiteral(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxPDisarmToRele",
-                               ComboBoxPDisarmToRele, 2);
+                               ComboBoxPDisarmToRele, 2,
+                               {"Label168", "Label167", "Label169", "Label170", "Label171", "Label172", "Label173"});
     GroupBox48 = ReactionGroup(this, "GroupBox48", QStringLiteral(" Начат обратный отсчет "), "ComboBoxPCDtoRele",
-                               ComboBoxPCDtoRele, 2);
+                               ComboBoxPCDtoRele, 2,
+                               {"Label175", "Label174", "Label176", "Label177", "Label178", "Label179", "Label180"});
     ComboBoxPArmToProfile = DropDownList(GroupBox49, "ComboBoxPArmToProfile", ProfileChoiceItems());
     ComboBoxPDisarmToProfile = DropDownList(GroupBox47, "ComboBoxPDisarmToProfile", ProfileChoiceItems());
     ComboBoxPCDtoProfile = DropDownList(GroupBox48, "ComboBoxPCDtoProfile", ProfileChoiceItems());
