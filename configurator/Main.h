@@ -117,8 +117,6 @@ public:
     void StorePage(int page);
     void LoadPage(int page);
     void ComPort1AfterOpen();
-    // The user chose another action in a task row (1..8) of the scheduler.
-    void ComboBoxActionGrChange(int row);
     void Timer2Timer();
     void DisableControls();
     void EnableControls();
@@ -152,7 +150,6 @@ private:
     void buildClient();
     void buildProfileRows();
     void buildTree();
-    void buildSchedulerGrid();
     void buildKeyTable();
     void fillGeneratedLists();
     void fillStatusTestLists();

@@ -2,9 +2,14 @@
 #include "configurator/Texts.h"
 #include "configurator/pages/Pages.h"
 
+#include "configimage/NumberText.h"
+
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace zmv::configurator {
@@ -12,6 +17,44 @@ namespace zmv::configurator {
 using namespace ui;
 
 // Page 10 --------------------------------------------------------------------
+
+namespace {
+
+// The in-place editor of the scheduler grid: it takes the mask that the page
+// gives for the cell, and a time leaves the cell as a time the row can hold.
+class SchedulerCellEditor : public QStyledItemDelegate {
+public:
+    explicit SchedulerCellEditor(ClockPage *page) : QStyledItemDelegate(page), page_(page) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const QString mask = page_->StringGrid3GetEditMask(index.column(), index.row());
+        if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !mask.isEmpty())
+            edit->setInputMask(QtInputMask(mask));
+        return editor;
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(editor);
+        if (edit && index.column() == ClockPage::kTimeColumn) {
+            // The shown text keeps the mask's blanks in their places.
+            model->setData(index, config::CommittedSchedulerTime(edit->displayText()));
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    ClockPage *page_;
+};
+
+constexpr QAbstractItemView::EditTriggers kTimeEditTriggers =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+    QAbstractItemView::AnyKeyPressed;
+
+} // namespace
 
 ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
 {
@@ -75,9 +118,106 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     StringGrid3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid3->setItemDelegate(new SchedulerCellEditor(this));
+    connect(StringGrid3, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { StringGrid3SelectCell(column, row); });
     scheduler->addWidget(StringGrid3);
     page->addWidget(GroupBox3);
     page->addStretch();
+}
+
+void ClockPage::BuildSchedulerGrid(const QStringList &actionNames)
+{
+    QTableWidget *grid = StringGrid3;
+    const int widths[kColumns] = {25, 20, 46, 20, 20, 20, 20, 20, 20, 20, 40, 40, 180, 120};
+    for (int c = 0; c < kColumns; ++c)
+        grid->setColumnWidth(c, widths[c]);
+    for (int r = 0; r < kRows; ++r)
+        grid->setRowHeight(r, 22);
+    grid->horizontalHeader()->setMinimumSectionSize(18);
+    grid->verticalHeader()->setMinimumSectionSize(18);
+    const QStringList header{QStringLiteral(" №"), QString(), QStringLiteral("Время"), QStringLiteral("Пн"),
+                             QStringLiteral("Вт"), QStringLiteral("Ср"), QStringLiteral("Чт"), QStringLiteral("Пт"),
+                             QStringLiteral("Сб"), QStringLiteral("Вс"), QStringLiteral("Тест"),
+                             QStringLiteral("Инфо"), QStringLiteral("                Действие"),
+                             QStringLiteral("  Доп. параметр")};
+    const QBrush fixed = grid->palette().button();
+    auto fixedItem = [&fixed](const QString &text) {
+        auto *item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(fixed);
+        return item;
+    };
+    for (int c = 0; c < kColumns; ++c)
+        grid->setItem(0, c, fixedItem(header[c]));
+    for (int r = 1; r < kRows; ++r) {
+        grid->setItem(r, 0, fixedItem(QStringLiteral(" ") + QString::number(r)));
+        grid->setItem(r, kTimeColumn, new QTableWidgetItem(QStringLiteral("00:00")));
+        for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+            auto *holder = new QWidget;
+            const QByteArray name = QByteArray("CheckBoxTask") + QByteArray::number(r) + '_' + QByteArray::number(c);
+            auto *box = Check(holder, name.constData(), QString());
+            auto *layout = new QHBoxLayout(holder);
+            layout->setContentsMargins(c >= 10 ? 12 : 3, 0, 0, 0);
+            layout->addWidget(box);
+            grid->setCellWidget(r, c, holder);
+        }
+        auto *action = DropDownList(nullptr, Numbered("ComboBoxActionGr", r).constData(), actionNames);
+        action->setProperty("Tag", r);
+        connect(action, &QComboBox::activated, this, [this, r] { ComboBoxActionGrChange(r); });
+        grid->setCellWidget(r, 12, action);
+        // The parameter list sits in a holder: the grid shows its cell
+        // widgets, while the list itself stays hidden until its rule shows it.
+        auto *holder = new QWidget;
+        auto *holderLayout = new QHBoxLayout(holder);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+        auto *parameter = DropDownList(holder, Numbered("ComboBoxParamGr", r).constData(), ReactionItems());
+        holderLayout->addWidget(parameter);
+        parameter->hide();
+        grid->setCellWidget(r, 13, holder);
+    }
+    grid->setFixedSize(grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
+                       grid->verticalHeader()->length() + 2 * grid->frameWidth());
+}
+
+QString ClockPage::StringGrid3GetEditMask(int column, int) const
+{
+    return column == kTimeColumn ? QStringLiteral("!99:99;1;-") : QString();
+}
+
+void ClockPage::StringGrid3SelectCell(int column, int)
+{
+    StringGrid3->setEditTriggers(column == kTimeColumn ? kTimeEditTriggers : QAbstractItemView::NoEditTriggers);
+}
+
+void ClockPage::ComboBoxActionGrChange(int row)
+{
+    QComboBox *parameter = CellCombo(13, row);
+    config::SchedulerGridRow values;
+    values.Action = CellCombo(12, row)->currentIndex();
+    values.ParamList = ParameterList(row);
+    config::ApplyActionGroupRule(values);
+    SetParameterList(row, values.ParamList);
+    parameter->setVisible(values.ParamVisible);
+    parameter->setCurrentIndex(values.Param);
+}
+
+config::SchedulerParamList ClockPage::ParameterList(int row) const
+{
+    return CellCombo(13, row)->property("PerimeterChoices").toBool() ? config::SchedulerParamList::Perimeters
+                                                                      : config::SchedulerParamList::Reactions;
+}
+
+void ClockPage::SetParameterList(int row, config::SchedulerParamList list)
+{
+    if (list == ParameterList(row))
+        return;
+    QComboBox *parameter = CellCombo(13, row);
+    const bool perimeters = list == config::SchedulerParamList::Perimeters;
+    parameter->clear();
+    parameter->addItems(perimeters ? PerimeterChoiceItems() : ReactionItems());
+    parameter->setProperty("PerimeterChoices", perimeters);
 }
 
 QCheckBox *ClockPage::CellCheck(int column, int row) const
@@ -178,11 +318,13 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     TrackBarDischargeAlarm = TrackBar(GroupBoxBattery, "TrackBarDischargeAlarm", 0, 100, Qt::Vertical);
     TrackBarDischargeAlarm->setToolTip(QStringLiteral("Вторая граница разряда"));
     for (QSlider *bar : {TrackBarDischargeWarn, TrackBarDischargeAlarm}) {
-        bar->setInvertedAppearance(true); // 0 at the top
+        // 0 at the top; the keys and the wheel move the thumb the way they point.
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(true);
         bar->setMinimumHeight(70);
     }
-    LabelDischargeWarn = valueLabel(GroupBoxBattery, "LabelDischargeWarn");
-    LabelDischargeAlarm = valueLabel(GroupBoxBattery, "LabelDischargeAlarm");
+    Label4 = valueLabel(GroupBoxBattery, "Label4");
+    Label14 = valueLabel(GroupBoxBattery, "Label14");
     Label17 = valueLabel(GroupBoxBattery, "Label17");
     ProgressBarBatCharge = Make<QProgressBar>(GroupBoxBattery, "ProgressBarBatCharge");
     ProgressBarBatCharge->setOrientation(Qt::Vertical);
@@ -193,8 +335,8 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     battery->addWidget(TrackBarDischargeWarn, 0, 0, Qt::AlignHCenter);
     battery->addWidget(TrackBarDischargeAlarm, 0, 1, Qt::AlignHCenter);
     battery->addWidget(ProgressBarBatCharge, 0, 2, Qt::AlignHCenter);
-    battery->addWidget(LabelDischargeWarn, 1, 0);
-    battery->addWidget(LabelDischargeAlarm, 1, 1);
+    battery->addWidget(Label4, 1, 0);
+    battery->addWidget(Label14, 1, 1);
     battery->addWidget(Label17, 1, 2);
     LabelBatMsg = Label(GroupBoxBattery, "LabelBatMsg", QString());
     LabelBatMsg->setWordWrap(true);
@@ -287,6 +429,100 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
                                    "ComboBoxTamperActOutN", ComboBoxTamperActScnN, "ComboBoxTamperActScnN"));
     page->addWidget(GroupBoxTamper, 3, 1);
     page->setRowStretch(4, 1);
+
+    connect(TrackBarDischargeWarn, &QSlider::valueChanged, this, &PowerPage::TrackBarDischargeWarnChange);
+    connect(TrackBarDischargeAlarm, &QSlider::valueChanged, this, &PowerPage::TrackBarDischargeAlarmChange);
+    connect(TrackBarTemperatHiBorder, &QSlider::valueChanged, this, &PowerPage::TrackBarTemperatHiBorderChange);
+    connect(TrackBarTemperatLowBorder, &QSlider::valueChanged, this, &PowerPage::TrackBarTemperatLowBorderChange);
+    connect(ComboBoxHiBorderLevel, &QComboBox::activated, this, &PowerPage::ComboBoxHiBorderLevelChange);
+    connect(ComboBoxLoBorderLevel, &QComboBox::activated, this, &PowerPage::ComboBoxLoBorderLevelChange);
+    showBorderLabels();
+}
+
+config::PowerPageValues PowerPage::borders() const
+{
+    config::PowerPageValues v;
+    v.TrackBarDischargeWarn = TrackBarDischargeWarn->value();
+    v.TrackBarDischargeAlarm = TrackBarDischargeAlarm->value();
+    v.TrackBarTemperatLowBorder = TrackBarTemperatLowBorder->value();
+    v.TrackBarTemperatHiBorder = TrackBarTemperatHiBorder->value();
+    v.ComboBoxLoBorderLevel = ComboBoxLoBorderLevel->currentIndex();
+    v.ComboBoxHiBorderLevel = ComboBoxHiBorderLevel->currentIndex();
+    return v;
+}
+
+void PowerPage::showBorders(const config::PowerPageValues &v)
+{
+    // The rule that ran has followed its moves through: the moves it made
+    // must not raise the other rules again.
+    for (auto [bar, position] : {std::pair{TrackBarDischargeWarn, v.TrackBarDischargeWarn},
+                                 std::pair{TrackBarDischargeAlarm, v.TrackBarDischargeAlarm},
+                                 std::pair{TrackBarTemperatLowBorder, v.TrackBarTemperatLowBorder},
+                                 std::pair{TrackBarTemperatHiBorder, v.TrackBarTemperatHiBorder}}) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(position);
+    }
+    ComboBoxLoBorderLevel->setCurrentIndex(v.ComboBoxLoBorderLevel);
+    ComboBoxHiBorderLevel->setCurrentIndex(v.ComboBoxHiBorderLevel);
+    showBorderLabels();
+}
+
+void PowerPage::showBorderLabels()
+{
+    const auto percent = [](const QSlider *bar) {
+        return QString::number(bar->maximum() - bar->value()) + QLatin1Char('%');
+    };
+    const QString point = QLocale().decimalPoint();
+    const auto degrees = [&point](const QSlider *bar) {
+        return config::FormatGeneral(bar->value(), 3, 2, point.isEmpty() ? QChar(u'.') : point[0]) +
+               QStringLiteral("° C");
+    };
+    Label4->setText(percent(TrackBarDischargeWarn));
+    Label14->setText(percent(TrackBarDischargeAlarm));
+    LabelHiBorder->setText(degrees(TrackBarTemperatHiBorder));
+    LabelLowBorder->setText(degrees(TrackBarTemperatLowBorder));
+}
+
+void PowerPage::TrackBarDischargeWarnChange()
+{
+    config::PowerPageValues v = borders();
+    config::FirstBatteryBorderRule(v);
+    showBorders(v);
+}
+
+void PowerPage::TrackBarDischargeAlarmChange()
+{
+    config::PowerPageValues v = borders();
+    config::SecondBatteryBorderRule(v);
+    showBorders(v);
+}
+
+void PowerPage::TrackBarTemperatHiBorderChange()
+{
+    config::PowerPageValues v = borders();
+    config::TemperatHiBorderRule(v);
+    showBorders(v);
+}
+
+void PowerPage::TrackBarTemperatLowBorderChange()
+{
+    config::PowerPageValues v = borders();
+    config::TemperatLowBorderRule(v);
+    showBorders(v);
+}
+
+void PowerPage::ComboBoxHiBorderLevelChange()
+{
+    config::PowerPageValues v = borders();
+    config::HiBorderLevelRule(v);
+    showBorders(v);
+}
+
+void PowerPage::ComboBoxLoBorderLevelChange()
+{
+    config::PowerPageValues v = borders();
+    config::LoBorderLevelRule(v);
+    showBorders(v);
 }
 
 } // namespace zmv::configurator
