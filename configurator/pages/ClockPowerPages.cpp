@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -451,19 +450,22 @@ config::PowerPageValues PowerPage::borders() const
     return v;
 }
 
-void PowerPage::showBorders(const config::PowerPageValues &v)
+void PowerPage::applyRule(void (*rule)(config::PowerPageValues &))
 {
-    // The rule that ran has followed its moves through: the moves it made
-    // must not raise the other rules again.
-    for (auto [bar, position] : {std::pair{TrackBarDischargeWarn, v.TrackBarDischargeWarn},
-                                 std::pair{TrackBarDischargeAlarm, v.TrackBarDischargeAlarm},
-                                 std::pair{TrackBarTemperatLowBorder, v.TrackBarTemperatLowBorder},
-                                 std::pair{TrackBarTemperatHiBorder, v.TrackBarTemperatHiBorder}}) {
-        const QSignalBlocker quiet(bar);
-        bar->setValue(position);
+    if (applyingRule_) {
+        showBorderLabels();
+        return;
     }
+    applyingRule_ = true;
+    config::PowerPageValues v = borders();
+    rule(v);
+    TrackBarDischargeWarn->setValue(v.TrackBarDischargeWarn);
+    TrackBarDischargeAlarm->setValue(v.TrackBarDischargeAlarm);
+    TrackBarTemperatLowBorder->setValue(v.TrackBarTemperatLowBorder);
+    TrackBarTemperatHiBorder->setValue(v.TrackBarTemperatHiBorder);
     ComboBoxLoBorderLevel->setCurrentIndex(v.ComboBoxLoBorderLevel);
     ComboBoxHiBorderLevel->setCurrentIndex(v.ComboBoxHiBorderLevel);
+    applyingRule_ = false;
     showBorderLabels();
 }
 
@@ -485,44 +487,32 @@ void PowerPage::showBorderLabels()
 
 void PowerPage::TrackBarDischargeWarnChange()
 {
-    config::PowerPageValues v = borders();
-    config::FirstBatteryBorderRule(v);
-    showBorders(v);
+    applyRule(&config::FirstBatteryBorderRule);
 }
 
 void PowerPage::TrackBarDischargeAlarmChange()
 {
-    config::PowerPageValues v = borders();
-    config::SecondBatteryBorderRule(v);
-    showBorders(v);
+    applyRule(&config::SecondBatteryBorderRule);
 }
 
 void PowerPage::TrackBarTemperatHiBorderChange()
 {
-    config::PowerPageValues v = borders();
-    config::TemperatHiBorderRule(v);
-    showBorders(v);
+    applyRule(&config::TemperatHiBorderRule);
 }
 
 void PowerPage::TrackBarTemperatLowBorderChange()
 {
-    config::PowerPageValues v = borders();
-    config::TemperatLowBorderRule(v);
-    showBorders(v);
+    applyRule(&config::TemperatLowBorderRule);
 }
 
 void PowerPage::ComboBoxHiBorderLevelChange()
 {
-    config::PowerPageValues v = borders();
-    config::HiBorderLevelRule(v);
-    showBorders(v);
+    applyRule(&config::HiBorderLevelRule);
 }
 
 void PowerPage::ComboBoxLoBorderLevelChange()
 {
-    config::PowerPageValues v = borders();
-    config::LoBorderLevelRule(v);
-    showBorders(v);
+    applyRule(&config::LoBorderLevelRule);
 }
 
 } // namespace zmv::configurator

@@ -216,9 +216,9 @@ public:
     QCheckBox *CheckBoxTamperEnable, *CheckBoxTamperInversion;
     QComboBox *ComboBoxTamperActOutN, *ComboBoxTamperActScnN;
 
-    // The ordering rules of the borders and levels. A bar's rule also covers
-    // the moves it makes the other bar do, so those moves raise no second
-    // run of a rule.
+    // The ordering rules of the borders and levels. A bar's rule follows the
+    // moves it makes the other bar do through to their end, so the change
+    // events of those moves run no rule again.
     void TrackBarDischargeWarnChange();
     void TrackBarDischargeAlarmChange();
     void TrackBarTemperatHiBorderChange();
@@ -230,8 +230,11 @@ public:
 private:
     // The bars' positions and the levels' items as page values.
     config::PowerPageValues borders() const;
-    void showBorders(const config::PowerPageValues &values);
+    // Runs one ordering rule on the shown values and shows its outcome.
+    void applyRule(void (*rule)(config::PowerPageValues &));
     void showBorderLabels();
+
+    bool applyingRule_ = false;
 };
 
 // Pages 12-15: one perimeter and the key table (PanelPerimeters).
