@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "configimage/SchedulerPage.h"
 #include "configurator/Controls.h"
 
 #include <QApplication>
@@ -57,31 +56,6 @@ void pickWithKeys(QComboBox *box, int item)
 }
 
 } // namespace
-
-TEST(SchedulerTime, CommittedTimeIsOneTheRowCanHold)
-{
-    const struct {
-        const char *what, *typed, *cell;
-    } cases[] = {
-        {.what = "a time of day", .typed = "07:05", .cell = "07:05"},
-        {.what = "hour and minute beyond the day", .typed = "25:70", .cell = "23:59"},
-        {.what = "the largest the mask admits", .typed = "99:99", .cell = "23:59"},
-        {.what = "hour 24", .typed = "24:00", .cell = "23:00"},
-        {.what = "minute 60", .typed = "12:60", .cell = "12:59"},
-        {.what = "last minute of the day", .typed = "23:59", .cell = "23:59"},
-        {.what = "unfilled minute", .typed = "12:--", .cell = "12:00"},
-        {.what = "half-filled parts count as 0", .typed = "1-:-5", .cell = "00:00"},
-        {.what = "nothing typed", .typed = "--:--", .cell = "00:00"},
-    };
-    for (const auto &c : cases) {
-        const QString cell = config::CommittedSchedulerTime(QString::fromLatin1(c.typed));
-        EXPECT_EQ(cell, QString::fromLatin1(c.cell)) << c.what;
-        // What the cell holds is stored unchanged.
-        const config::SchedulerTime time = config::ReadSchedulerTime(cell);
-        EXPECT_EQ(QStringLiteral("%1:%2").arg(time.Hour, 2, 10, QChar(u'0')).arg(time.Minute, 2, 10, QChar(u'0')), cell)
-            << c.what;
-    }
-}
 
 TEST_F(WindowFixture, TimeCellIsTypedThroughItsMaskAndHeldWithinADay)
 {

@@ -457,3 +457,14 @@ TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
     EXPECT_EQ(panel, QString::fromStdString(device.PortName()));
     EXPECT_FALSE(form->ComPort1.Connected());
 }
+
+TEST_F(SayloaderTest, NamedLabelsShowPlainText)
+{
+    // Status panels show file names, others language-file texts: never markup.
+    start();
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->objectName().isEmpty() || !label->pixmap().isNull())
+            continue;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+}
