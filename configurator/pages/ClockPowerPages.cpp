@@ -11,6 +11,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zmv::configurator {
 
 using namespace ui;
@@ -48,6 +50,16 @@ public:
 private:
     ClockPage *page_;
 };
+
+// The width a drop-down list needs to show its longest item.
+int listWidth(const QStringList &items, const QFont &font)
+{
+    QComboBox probe;
+    probe.setFont(font);
+    probe.addItems(items);
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return probe.sizeHint().width();
+}
 
 constexpr QAbstractItemView::EditTriggers kTimeEditTriggers =
     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
@@ -176,6 +188,10 @@ void ClockPage::BuildSchedulerGrid(const QStringList &actionNames)
         parameter->hide();
         grid->setCellWidget(r, 13, holder);
     }
+    // The lists' columns are as wide as designed, or as their longest item
+    // needs in the window's font, so that no chosen action is cut.
+    for (auto [column, items] : {std::pair{12, actionNames}, std::pair{13, ReactionItems() + PerimeterChoiceItems()}})
+        grid->setColumnWidth(column, std::max(widths[column], listWidth(items, grid->font()) + 2));
     grid->setFixedSize(grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
                        grid->verticalHeader()->length() + 2 * grid->frameWidth());
 }
@@ -397,6 +413,7 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     temp->addWidget(LabelTempCurVal, 5, 0);
     temp->addWidget(ProgressBarModemTemperature, 5, 1);
     temp->addWidget(LabelTemperature, 5, 2);
+    temp->setRowStretch(6, 1); // spare height below, not between the rows
     page->addWidget(GroupBoxTemperature, 1, 1);
 
     // Indication and tamper.
@@ -426,6 +443,7 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     tamper->addWidget(CheckBoxTamperEnable);
     tamper->addWidget(outputAction(GroupBoxTamper, QStringLiteral("При вскрытии устройства"), ComboBoxTamperActOutN,
                                    "ComboBoxTamperActOutN", ComboBoxTamperActScnN, "ComboBoxTamperActScnN"));
+    tamper->addStretch();
     page->addWidget(GroupBoxTamper, 3, 1);
     page->setRowStretch(4, 1);
 

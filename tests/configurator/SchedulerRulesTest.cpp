@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace zmv;
@@ -192,4 +194,30 @@ TEST_F(WindowFixture, ActionGroupRuleOfOneRow)
     EXPECT_EQ(f.ZMVConfigImage[rowAt(r) + 12] >> 2, 4);
     EXPECT_EQ(f.ZMVConfigImage[rowAt(r) + 13], 1);
     EXPECT_EQ(f.ZMVConfigImage[rowAt(r) + 14], 0x5A);
+}
+
+TEST_F(WindowFixture, ListsOfTheTaskRowsShowTheirLongestItemsWhole)
+{
+    TForm1 &f = Start();
+    ClockPage &page = showClockPage(f);
+    for (int column : {12, 13}) {
+        QComboBox *box = page.CellCombo(column, 1);
+        QStringList items = column == 12 ? f.Texts.ActionNames : QStringList{};
+        if (column == 13) {
+            box->setVisible(true);
+            QApplication::processEvents();
+            for (int list : {1, 3}) { // perimeter choices, then reactions
+                pickWithKeys(page.CellCombo(12, 1), list);
+                for (int i = 0; i < box->count(); ++i)
+                    items << box->itemText(i);
+            }
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.frame = true;
+        const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        for (const QString &item : items)
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(item), text.width()) << item.toStdString();
+    }
 }
