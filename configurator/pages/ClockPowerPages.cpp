@@ -253,20 +253,18 @@ QComboBox *ClockPage::CellCombo(int column, int row) const
 
 namespace {
 
-// An output list and a reaction list side by side under a caption.
-QWidget *outputAction(QWidget *parent, const QString &caption, QComboBox *&out, const char *outName,
-                      QComboBox *&scn, const char *scnName)
+// One row of a group's grid: a caption, then an output list and a reaction
+// list, read as a sentence ("При вскрытии устройства: Реле 1, включить").
+void addOutputAction(QGridLayout *grid, int row, QWidget *parent, const QString &caption, QComboBox *&out,
+                     const char *outName, QComboBox *&scn, const char *scnName)
 {
-    auto *box = new QWidget(parent);
-    auto *layout = new QGridLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setVerticalSpacing(1);
-    layout->addWidget(Label(box, nullptr, caption), 0, 0, 1, 2);
-    out = DropDownList(box, outName, OutputItems());
-    scn = DropDownList(box, scnName, ReactionItems());
-    layout->addWidget(out, 1, 0);
-    layout->addWidget(scn, 1, 1);
-    return box;
+    out = DropDownList(parent, outName, OutputItems());
+    scn = DropDownList(parent, scnName, ReactionItems());
+    for (QComboBox *list : {out, scn})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents); // never narrower than its items
+    grid->addWidget(Label(parent, nullptr, caption), row, 0);
+    grid->addWidget(out, row, 1);
+    grid->addWidget(scn, row, 2);
 }
 
 QLabel *valueLabel(QWidget *parent, const char *name)
@@ -303,28 +301,28 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     mains->addWidget(ComboBoxPowerSignAverTime, 0, 1);
     mains->addWidget(Label(GroupBoxMains, nullptr, QStringLiteral("Не чаще")), 1, 0);
     mains->addWidget(ComboBoxRecoveryTime, 1, 1);
-    mains->addWidget(CheckBoxExtPowerFault, 2, 0, 1, 2);
-    mains->addWidget(CheckBoxExtPowerRec, 3, 0, 1, 2);
-    mains->addWidget(outputAction(GroupBoxMains, QStringLiteral("При падении питания"), ComboBoxFltBrdArriveOut,
-                                  "ComboBoxFltBrdArriveOut", ComboBoxFltBrdArriveScn, "ComboBoxFltBrdArriveScn"),
-                     4, 0, 1, 2);
-    mains->addWidget(outputAction(GroupBoxMains, QStringLiteral("При восстановлении питания"),
-                                  ComboBoxFltBrdRecoveryOut, "ComboBoxFltBrdRecoveryOut",
-                                  ComboBoxFltBrdRecoveryScn, "ComboBoxFltBrdRecoveryScn"),
-                     5, 0, 1, 2);
+    mains->addWidget(CheckBoxExtPowerFault, 2, 0, 1, 3);
+    mains->addWidget(CheckBoxExtPowerRec, 3, 0, 1, 3);
+    addOutputAction(mains, 4, GroupBoxMains, QStringLiteral("При падении питания"), ComboBoxFltBrdArriveOut,
+                    "ComboBoxFltBrdArriveOut", ComboBoxFltBrdArriveScn, "ComboBoxFltBrdArriveScn");
+    addOutputAction(mains, 5, GroupBoxMains, QStringLiteral("При восстановлении питания"), ComboBoxFltBrdRecoveryOut,
+                    "ComboBoxFltBrdRecoveryOut", ComboBoxFltBrdRecoveryScn, "ComboBoxFltBrdRecoveryScn");
     auto *current = Group(GroupBoxMains, "GroupBoxMainsValue", QStringLiteral(" Текущее значение "));
     auto *cur = new QHBoxLayout(current);
+    cur->setContentsMargins(6, 2, 6, 2);
     LabelMainPower = valueLabel(current, "LabelMainPower");
     ProgressBarMainPower = Make<QProgressBar>(current, "ProgressBarMainPower");
     ProgressBarMainPower->setRange(0, 165);
     ProgressBarMainPower->setValue(0);
     ProgressBarMainPower->setTextVisible(false);
+    ProgressBarMainPower->setMaximumHeight(14);
     cur->addWidget(ProgressBarMainPower, 1);
     cur->addWidget(LabelMainPower);
-    mains->addWidget(current, 6, 0, 1, 2);
+    mains->addWidget(current, 6, 0, 1, 3);
+    mains->setRowStretch(7, 1);
     page->addWidget(GroupBoxMains, 1, 0);
 
-    // Battery.
+    // Battery: the two borders and the charge as three upright bars.
     GroupBoxBattery = Group(this, "GroupBoxBattery", QStringLiteral(" Батарея "));
     auto *battery = new QGridLayout(GroupBoxBattery);
     battery->setVerticalSpacing(2);
@@ -347,16 +345,20 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     ProgressBarBatCharge->setValue(0);
     ProgressBarBatCharge->setTextVisible(false);
     ProgressBarBatCharge->setMinimumHeight(70);
-    battery->addWidget(TrackBarDischargeWarn, 0, 0, Qt::AlignHCenter);
-    battery->addWidget(TrackBarDischargeAlarm, 0, 1, Qt::AlignHCenter);
-    battery->addWidget(ProgressBarBatCharge, 0, 2, Qt::AlignHCenter);
-    battery->addWidget(Label4, 1, 0);
-    battery->addWidget(Label14, 1, 1);
-    battery->addWidget(Label17, 1, 2);
+    auto *bars = new QGridLayout;
+    bars->setVerticalSpacing(0);
+    bars->addWidget(TrackBarDischargeWarn, 0, 0, Qt::AlignHCenter);
+    bars->addWidget(TrackBarDischargeAlarm, 0, 1, Qt::AlignHCenter);
+    bars->addWidget(ProgressBarBatCharge, 0, 2, Qt::AlignHCenter);
+    bars->addWidget(Label4, 1, 0);
+    bars->addWidget(Label14, 1, 1);
+    bars->addWidget(Label17, 1, 2);
     LabelBatMsg = Label(GroupBoxBattery, "LabelBatMsg", QString());
     LabelBatMsg->setWordWrap(true);
     LabelBatMsg->setStyleSheet(QStringLiteral("color: navy; font-weight: bold"));
-    battery->addWidget(LabelBatMsg, 0, 3, 2, 1);
+    bars->addWidget(LabelBatMsg, 0, 3, 2, 1);
+    bars->setColumnStretch(3, 1);
+    battery->addLayout(bars, 0, 0, 1, 3);
     CheckBoxBatteryDischargeWarnEventEn = Check(GroupBoxBattery, "CheckBoxBatteryDischargeWarnEventEn",
         QStringLiteral("Формировать сообщение при разряде до первой границы"));
     CheckBoxBatteryDischargeAlarmEventEn = Check(GroupBoxBattery, "CheckBoxBatteryDischargeAlarmEventEn",
@@ -364,20 +366,19 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     CheckBoxAsDischargeSendGPSPos = Check(GroupBoxBattery, "CheckBoxAsDischargeSendGPSPos",
                                           QStringLiteral("Отправить GPS информацию"));
     CheckBoxAsDischargeSendGPSPos->hide();
-    battery->addWidget(CheckBoxBatteryDischargeWarnEventEn, 2, 0, 1, 4);
-    battery->addWidget(CheckBoxBatteryDischargeAlarmEventEn, 3, 0, 1, 4);
-    battery->addWidget(outputAction(GroupBoxBattery, QStringLiteral("При разряде до 1-й границы"),
-                                    ComboBoxDischWarnBrdArrOut, "ComboBoxDischWarnBrdArrOut",
-                                    ComboBoxDischWarnBrdArrScn, "ComboBoxDischWarnBrdArrScn"),
-                       4, 0, 1, 4);
-    battery->addWidget(outputAction(GroupBoxBattery, QStringLiteral("При разряде до 2-й границы"),
-                                    ComboBoxDischAlarmBrdArrOut, "ComboBoxDischAlarmBrdArrOut",
-                                    ComboBoxDischAlarmBrdArrScn, "ComboBoxDischAlarmBrdArrScn"),
-                       5, 0, 1, 4);
-    battery->setColumnStretch(3, 1);
+    battery->addWidget(CheckBoxBatteryDischargeWarnEventEn, 1, 0, 1, 3);
+    battery->addWidget(CheckBoxBatteryDischargeAlarmEventEn, 2, 0, 1, 3);
+    addOutputAction(battery, 3, GroupBoxBattery, QStringLiteral("При разряде до 1-й границы"),
+                    ComboBoxDischWarnBrdArrOut, "ComboBoxDischWarnBrdArrOut", ComboBoxDischWarnBrdArrScn,
+                    "ComboBoxDischWarnBrdArrScn");
+    addOutputAction(battery, 4, GroupBoxBattery, QStringLiteral("При разряде до 2-й границы"),
+                    ComboBoxDischAlarmBrdArrOut, "ComboBoxDischAlarmBrdArrOut", ComboBoxDischAlarmBrdArrScn,
+                    "ComboBoxDischAlarmBrdArrScn");
+    battery->setRowStretch(5, 1);
     page->addWidget(GroupBoxBattery, 2, 0, 2, 1);
 
-    // Board temperature.
+    // Board temperature: the border bars span the output and reaction
+    // columns of the action rows, their labels stand over the level lists.
     GroupBoxTemperature = Group(this, "GroupBoxTemperature", QStringLiteral(" Температура системной платы "));
     auto *temp = new QGridLayout(GroupBoxTemperature);
     temp->setVerticalSpacing(2);
@@ -387,32 +388,36 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     TrackBarTemperatHiBorder = TrackBar(GroupBoxTemperature, "TrackBarTemperatHiBorder", -40, 90, Qt::Horizontal);
     LabelLowBorder = valueLabel(GroupBoxTemperature, "LabelLowBorder");
     LabelHiBorder = valueLabel(GroupBoxTemperature, "LabelHiBorder");
-    temp->addWidget(CheckBoxTemperatureEvent, 0, 0, 1, 3);
+    temp->addWidget(CheckBoxTemperatureEvent, 0, 0, 1, 4);
     temp->addWidget(Label(GroupBoxTemperature, nullptr, QStringLiteral("Нижняя")), 1, 0);
-    temp->addWidget(TrackBarTemperatLowBorder, 1, 1);
-    temp->addWidget(LabelLowBorder, 1, 2);
+    temp->addWidget(TrackBarTemperatLowBorder, 1, 1, 1, 2);
+    temp->addWidget(LabelLowBorder, 1, 3);
     temp->addWidget(Label(GroupBoxTemperature, nullptr, QStringLiteral("Верхняя")), 2, 0);
-    temp->addWidget(TrackBarTemperatHiBorder, 2, 1);
-    temp->addWidget(LabelHiBorder, 2, 2);
+    temp->addWidget(TrackBarTemperatHiBorder, 2, 1, 1, 2);
+    temp->addWidget(LabelHiBorder, 2, 3);
     ComboBoxHiBorderLevel = DropDownList(GroupBoxTemperature, "ComboBoxHiBorderLevel");
     ComboBoxLoBorderLevel = DropDownList(GroupBoxTemperature, "ComboBoxLoBorderLevel");
-    auto *hi = outputAction(GroupBoxTemperature, QStringLiteral("При превышении"), ComboBoxHiBorderOut,
-                            "ComboBoxHiBorderOut", ComboBoxHiBorderScn, "ComboBoxHiBorderScn");
-    static_cast<QGridLayout *>(hi->layout())->addWidget(ComboBoxHiBorderLevel, 1, 2);
-    auto *lo = outputAction(GroupBoxTemperature, QStringLiteral("При падении ниже"), ComboBoxLoBorderOut,
-                            "ComboBoxLoBorderOut", ComboBoxLoBorderScn, "ComboBoxLoBorderScn");
-    static_cast<QGridLayout *>(lo->layout())->addWidget(ComboBoxLoBorderLevel, 1, 2);
-    temp->addWidget(hi, 3, 0, 1, 3);
-    temp->addWidget(lo, 4, 0, 1, 3);
-    LabelTemperature = valueLabel(GroupBoxTemperature, "LabelTemperature");
-    LabelTempCurVal = Label(GroupBoxTemperature, "LabelTempCurVal", QStringLiteral("Текущее значение:"));
+    for (QComboBox *level : {ComboBoxHiBorderLevel, ComboBoxLoBorderLevel})
+        level->setMinimumContentsLength(6); // "-39° C"
+    addOutputAction(temp, 3, GroupBoxTemperature, QStringLiteral("При превышении"), ComboBoxHiBorderOut,
+                    "ComboBoxHiBorderOut", ComboBoxHiBorderScn, "ComboBoxHiBorderScn");
+    temp->addWidget(ComboBoxHiBorderLevel, 3, 3);
+    addOutputAction(temp, 4, GroupBoxTemperature, QStringLiteral("При падении ниже"), ComboBoxLoBorderOut,
+                    "ComboBoxLoBorderOut", ComboBoxLoBorderScn, "ComboBoxLoBorderScn");
+    temp->addWidget(ComboBoxLoBorderLevel, 4, 3);
+    // The live reading: a caption (or why there is none), a bar, the value.
+    LabelTemperature = Label(GroupBoxTemperature, "LabelTemperature", QStringLiteral("Текущее значение"));
+    LabelTempCurVal = valueLabel(GroupBoxTemperature, "LabelTempCurVal");
     ProgressBarModemTemperature = Make<QProgressBar>(GroupBoxTemperature, "ProgressBarModemTemperature");
     ProgressBarModemTemperature->setRange(-40, 90);
     ProgressBarModemTemperature->setValue(-40);
     ProgressBarModemTemperature->setTextVisible(false);
-    temp->addWidget(LabelTempCurVal, 5, 0);
-    temp->addWidget(ProgressBarModemTemperature, 5, 1);
-    temp->addWidget(LabelTemperature, 5, 2);
+    ProgressBarModemTemperature->setMaximumHeight(14);
+    auto *reading = new QHBoxLayout;
+    reading->addWidget(LabelTemperature);
+    reading->addWidget(ProgressBarModemTemperature, 1);
+    reading->addWidget(LabelTempCurVal);
+    temp->addLayout(reading, 5, 0, 1, 4);
     temp->setRowStretch(6, 1); // spare height below, not between the rows
     page->addWidget(GroupBoxTemperature, 1, 1);
 
@@ -431,19 +436,21 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     ind->addWidget(CheckBoxAlarmBlinking);
     ind->addWidget(CheckBoxDisableLedsAtCoverClose);
     ind->addWidget(CheckBoxShowActiveInsToArmOut);
+    ind->addStretch();
     page->addWidget(GroupBoxIndication, 2, 1);
 
     GroupBoxTamper = Group(this, "GroupBoxTamper", QStringLiteral(" Датчик вскрытия корпуса "));
-    auto *tamper = new QVBoxLayout(GroupBoxTamper);
-    tamper->setSpacing(2);
+    auto *tamper = new QGridLayout(GroupBoxTamper);
+    tamper->setVerticalSpacing(2);
     CheckBoxTamperEnable = Check(GroupBoxTamper, "CheckBoxTamperEnable",
                                  QStringLiteral("Оповещать о вскрытии корпуса устройства"));
     CheckBoxTamperInversion = Check(GroupBoxTamper, "CheckBoxTamperInversion", QStringLiteral("Инверсия"));
     CheckBoxTamperInversion->hide();
-    tamper->addWidget(CheckBoxTamperEnable);
-    tamper->addWidget(outputAction(GroupBoxTamper, QStringLiteral("При вскрытии устройства"), ComboBoxTamperActOutN,
-                                   "ComboBoxTamperActOutN", ComboBoxTamperActScnN, "ComboBoxTamperActScnN"));
-    tamper->addStretch();
+    tamper->addWidget(CheckBoxTamperEnable, 0, 0, 1, 3);
+    addOutputAction(tamper, 1, GroupBoxTamper, QStringLiteral("При вскрытии устройства"), ComboBoxTamperActOutN,
+                    "ComboBoxTamperActOutN", ComboBoxTamperActScnN, "ComboBoxTamperActScnN");
+    tamper->setRowStretch(2, 1);
+    tamper->setColumnStretch(3, 1);
     page->addWidget(GroupBoxTamper, 3, 1);
     page->setRowStretch(4, 1);
 
