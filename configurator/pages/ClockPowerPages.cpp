@@ -123,6 +123,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
 
     GroupBox3 = Group(this, "GroupBox3", QStringLiteral(" Планировщик задач "));
     auto *scheduler = new QVBoxLayout(GroupBox3);
+    scheduler->setContentsMargins(4, 4, 4, 4); // the grid is as wide as the page allows
     StringGrid3 = Make<QTableWidget>(GroupBox3, "StringGrid3", kRows, kColumns);
     StringGrid3->horizontalHeader()->hide();
     StringGrid3->verticalHeader()->hide();

@@ -177,3 +177,10 @@ TEST_F(WindowFixture, TemperatureLevelsFollowTheUsersChoiceOnly)
     EXPECT_EQ(f.ZMVConfigImage.Int8(power::HiBorderLevel), 13);
     EXPECT_EQ(f.ZMVConfigImage.Int8(power::LoBorderLevel), 11);
 }
+
+TEST_F(WindowFixture, PowerPageFitsTheDesignedPageHeight)
+{
+    // Its fixed captions make it wider than designed in this font, not taller.
+    TForm1 &f = Start();
+    EXPECT_LE(f.Panel3->minimumSizeHint().height(), kPageHeight);
+}

@@ -221,3 +221,11 @@ TEST_F(WindowFixture, ListsOfTheTaskRowsShowTheirLongestItemsWhole)
             EXPECT_LE(box->fontMetrics().horizontalAdvance(item), text.width()) << item.toStdString();
     }
 }
+
+TEST_F(WindowFixture, ClockPageFitsTheDesignedPageSize)
+{
+    TForm1 &f = Start();
+    const QSize needed = f.Panel2->minimumSizeHint();
+    EXPECT_LE(needed.width(), kPageWidth);
+    EXPECT_LE(needed.height(), kPageHeight);
+}
