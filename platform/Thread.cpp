@@ -192,6 +192,7 @@ void TThread::Resume()
 
 void TThread::body()
 {
+    workerId_.store(std::this_thread::get_id());
     SetPriority(Priority);
     Execute();
     {
@@ -210,7 +211,7 @@ void TThread::SetPriority(TThreadPriority priority)
     // priorities need rights a desktop program has not; they stay normal.
     // Only the thread itself changes its class, so a change made before the
     // start takes effect when it runs.
-    if (!started_.load() || std::this_thread::get_id() != thread_.get_id())
+    if (!started_.load() || std::this_thread::get_id() != workerId_.load())
         return;
     sched_param param{};
     pthread_setschedparam(pthread_self(), priority == tpIdle ? SCHED_IDLE : SCHED_OTHER, &param);

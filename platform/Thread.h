@@ -111,6 +111,9 @@ private:
 
     const bool createSuspended_;
     std::thread thread_;
+    // The worker's own id, set by the worker: `thread_` is still being
+    // assigned on the starting thread when the worker begins to run.
+    std::atomic<std::thread::id> workerId_{};
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> terminated_{false};
