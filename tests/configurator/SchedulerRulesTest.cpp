@@ -163,6 +163,9 @@ TEST_F(WindowFixture, ActionGroupRuleOfOneRow)
     QComboBox *parameter = page.CellCombo(13, r);
     QComboBox *otherParameter = page.CellCombo(13, r + 1);
     ASSERT_TRUE(parameter->isHidden());
+    // The next row drives relay 2 with "сценарий 3".
+    pickWithKeys(page.CellCombo(12, r + 1), 4);
+    pickWithKeys(otherParameter, 5);
 
     pickWithKeys(action, 3); // "Управление Реле 1"
     EXPECT_FALSE(parameter->isHidden());
@@ -177,9 +180,11 @@ TEST_F(WindowFixture, ActionGroupRuleOfOneRow)
     EXPECT_EQ(parameter->currentText(), QStringLiteral("Периметр 1"));
     pickWithKeys(parameter, 5);
 
-    // The other rows keep their hidden reaction lists.
-    EXPECT_TRUE(otherParameter->isHidden());
+    // The other rows keep their lists and choices.
+    EXPECT_FALSE(otherParameter->isHidden());
     EXPECT_EQ(otherParameter->count(), 17);
+    EXPECT_EQ(otherParameter->currentText(), QStringLiteral("сценарий 3"));
+    EXPECT_TRUE(page.CellCombo(13, r - 1)->isHidden());
     EXPECT_EQ(page.CellCombo(13, r - 1)->count(), 17);
 
     f.SelectPage(0);
