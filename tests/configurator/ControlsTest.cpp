@@ -99,7 +99,7 @@ TEST_F(WindowFixture, LeavingTheModBusAddressClampsItAndTheStoreKeepsIt)
     EXPECT_EQ(f.ZMVConfigImage[14], 35);
 }
 
-TEST_F(WindowFixture, TransportPriorityRefreshesOnlyTheIncomingCallHint)
+TEST_F(WindowFixture, IncomingCallHintFollowsItsThreeLists)
 {
     TForm1 &f = Start();
     f.SelectPage(2);
@@ -109,6 +109,11 @@ TEST_F(WindowFixture, TransportPriorityRefreshesOnlyTheIncomingCallHint)
     EXPECT_EQ(c->ComboBoxIncomungCallAction->toolTip(), c->ComboBoxIncomungCallAction->currentText());
     EXPECT_TRUE(c->ComboBoxTransportPriority->toolTip().isEmpty());
     QTest::keyClick(c->ComboBoxIncomungCallAction, Qt::Key_Down);
+    EXPECT_EQ(c->ComboBoxIncomungCallAction->toolTip(), c->ComboBoxIncomungCallAction->currentText());
+    // The sensor supply list of the inputs page refreshes it as well.
+    f.SelectPage(16);
+    c->ComboBoxIncomungCallAction->setToolTip(QStringLiteral("stale"));
+    QTest::keyClick(f.Panel7->ComboBoxPortPwrSensAllOn, Qt::Key_Down);
     EXPECT_EQ(c->ComboBoxIncomungCallAction->toolTip(), c->ComboBoxIncomungCallAction->currentText());
 }
 
