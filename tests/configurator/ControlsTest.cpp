@@ -113,7 +113,8 @@ TEST_F(WindowFixture, IncomingCallHintFollowsItsThreeLists)
     // The sensor supply list of the inputs page refreshes it as well.
     f.SelectPage(16);
     c->ComboBoxIncomungCallAction->setToolTip(QStringLiteral("stale"));
-    QTest::keyClick(f.Panel7->ComboBoxPortPwrSensAllOn, Qt::Key_Down);
+    QComboBox *supply = f.Panel7->ComboBoxPortPwrSensAllOn;
+    QTest::keyClick(supply, supply->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
     EXPECT_EQ(c->ComboBoxIncomungCallAction->toolTip(), c->ComboBoxIncomungCallAction->currentText());
 }
 
