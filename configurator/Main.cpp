@@ -3,17 +3,19 @@
 #include "configimage/Configuration.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
+#include "configurator/NodeToolTips.h"
 #include "configurator/PageBindings.h"
+#include "configurator/PageScrollArea.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Thread.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,8 +24,8 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QStatusBar>
-#include <QStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,8 +42,8 @@ QAction *makeAction(QObject *owner, const char *name, const QString &caption, co
 {
     auto *action = new QAction(caption, owner);
     action->setObjectName(QLatin1String(name));
+    // Hints are tool tips only: a status tip would cover the status panels.
     action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setStatusTip(hint);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
@@ -67,6 +69,8 @@ void addMenuItem(QMenu *menu, QAction *action, const QString &caption)
 
 constexpr int kTreeWidth = 209;
 constexpr int kSplitterWidth = 3;
+constexpr int kClientWidth = 925;
+constexpr int kClientHeight = 554;
 
 } // namespace
 
@@ -267,6 +271,9 @@ void TForm1::buildToolBar()
         button->setObjectName(QLatin1String(tool.name));
         button->setDefaultAction(tool.action);
         button->setAutoRaise(true);
+        // Speed buttons never hold the focus: a key meant for the tree or a
+        // page must not run "Новый" or a device action.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(tool.wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
         if (tool.wide)
             button->setMinimumWidth(110);
@@ -292,10 +299,21 @@ void TForm1::buildClient()
     TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeView1->header()->setStretchLastSection(false);
+    new NodeToolTips(TreeView1);
     layout->addWidget(TreeView1);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (current)
             TreeView1Change();
+    });
+    // Collapsing the branch that holds the selected node selects the
+    // collapsed node, and its page is shown.
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *collapsed) {
+        for (QTreeWidgetItem *item = TreeView1->currentItem(); item; item = item->parent()) {
+            if (item->parent() == collapsed) {
+                TreeView1->setCurrentItem(collapsed);
+                return;
+            }
+        }
     });
 
     // The splitter between tree and pages never moves: a fixed gap.
@@ -304,10 +322,10 @@ void TForm1::buildClient()
     splitter->setFixedWidth(kSplitterWidth);
     layout->addWidget(splitter);
 
-    auto *area = new QWidget(client);
-    area->setObjectName(QStringLiteral("PageArea"));
+    auto *scroll = new PageScrollArea(client);
+    QWidget *area = scroll->Area();
     pages_ = new QStackedLayout(area);
-    layout->addWidget(area, 1);
+    layout->addWidget(scroll, 1);
 
     Panel10 = new StatusPage(area);
     Panel1 = new GeneralPage(area);
@@ -344,7 +362,11 @@ void TForm1::buildClient()
     for (int i = 0; i < 4; ++i) {
         QLabel *panel = PlainLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
+        // The last panel takes what the window leaves.
+        if (i == 3)
+            panel->setMinimumWidth(0);
+        else
+            panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i == 1 || i == 2)
             panel->setAlignment(Qt::AlignCenter);
@@ -394,8 +416,7 @@ void TForm1::buildProfileRows()
 void TForm1::FormCreate()
 {
     // 1. The program directory.
-    const QString current = QDir::currentPath();
-    StartDir = current.isEmpty() ? QString() : current + QLatin1Char('/');
+    StartDir = StartDirectory();
 
     // 2. Caption.
     setWindowTitle(MainWindowCaption());
@@ -426,18 +447,13 @@ void TForm1::FormCreate()
     // 7. Expand the tree and show the status page.
     TreeView1->expandAll();
     SelectPage(0);
+    TreeView1->setFocus(); // the arrow keys move through the pages at once
 
     // 8. Generated item lists.
     fillGeneratedLists();
 
     // 9. The language file.
     LoadLanguageFile();
-
-    // The tree never moves; it is as wide as designed, or as its longest
-    // node needs so that no node text is cut.
-    const int textWidth = static_cast<QAbstractItemView *>(TreeView1)->sizeHintForColumn(0);
-    TreeView1->setFixedWidth(std::max(kTreeWidth, textWidth + 2 * TreeView1->frameWidth() +
-                                                      TreeView1->verticalScrollBar()->sizeHint().width()));
 
     // 10. The status page's test lists.
     fillStatusTestLists();
@@ -453,10 +469,9 @@ void TForm1::FormCreate()
     // 13. Port probe.
     probePort();
 
-    // The window is as large as its pages need, at least as designed.
-    QSize size(925, 554 + menuBar()->sizeHint().height());
-    size = size.expandedTo(minimumSizeHint());
-    setFixedSize(size);
+    // The designed client area below the menu: the window fits a 1024 x 768
+    // screen with its frame.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 void TForm1::buildTree()

@@ -58,6 +58,18 @@ std::filesystem::path FilePath(const QString &fileName)
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
+QString StartDirectory()
+{
+    std::error_code error;
+    const std::string raw = std::filesystem::current_path(error).native();
+    if (error || raw.empty())
+        return {};
+    const QString name = QFile::decodeName(QByteArray::fromStdString(raw));
+    if (QFile::encodeName(name).toStdString() != raw)
+        return {};
+    return name.endsWith(QLatin1Char('/')) ? name : name + QLatin1Char('/');
+}
+
 ByteReader::ByteReader(std::span<const std::uint8_t> bytes)
     : next_(bytes.data()), end_(bytes.data() + bytes.size())
 {

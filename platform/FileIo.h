@@ -19,6 +19,14 @@ namespace zmv {
 // The path of a file name as the file system spells it.
 std::filesystem::path FilePath(const QString &fileName);
 
+// The current directory with a trailing "/", the home of the files a program
+// keeps between runs; empty when it cannot be read. Also empty when its name
+// does not survive the way into a QString and back (bytes that are not UTF-8,
+// such as a folder named in Windows-1251): names relative to the current
+// directory then reach those files byte for byte, where the decoded name
+// would name another folder.
+QString StartDirectory();
+
 // Sequential reading, buffered so that small reads cost no system call each.
 class ByteReader {
 public:

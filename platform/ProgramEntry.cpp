@@ -59,6 +59,8 @@ int RunProgram(int argc, char **argv, const QString &applicationTitle,
         return 0;
     }
     QApplication::setApplicationName(applicationTitle);
+    // Every caption is the window's own: Qt appends a display name to each.
+    QApplication::setApplicationDisplayName(QString());
     try {
         run(instance);
     } catch (const std::exception &e) {

@@ -192,7 +192,8 @@ void TThread::Resume()
 
 void TThread::body()
 {
-    workerId_.store(std::this_thread::get_id());
+    // Known here at once: the starting thread may not yet have stored thread_.
+    runner_.store(std::this_thread::get_id());
     SetPriority(Priority);
     Execute();
     {
@@ -211,7 +212,7 @@ void TThread::SetPriority(TThreadPriority priority)
     // priorities need rights a desktop program has not; they stay normal.
     // Only the thread itself changes its class, so a change made before the
     // start takes effect when it runs.
-    if (!started_.load() || std::this_thread::get_id() != workerId_.load())
+    if (std::this_thread::get_id() != runner_.load())
         return;
     sched_param param{};
     pthread_setschedparam(pthread_self(), priority == tpIdle ? SCHED_IDLE : SCHED_OTHER, &param);

@@ -111,9 +111,7 @@ private:
 
     const bool createSuspended_;
     std::thread thread_;
-    // The worker's own id, set by the worker: `thread_` is still being
-    // assigned on the starting thread when the worker begins to run.
-    std::atomic<std::thread::id> workerId_{};
+    std::atomic<std::thread::id> runner_{}; // the thread running body()
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> terminated_{false};
