@@ -106,7 +106,8 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     for (int k = 0; k < 16; ++k) {
         CheckBoxInfoIn[k] = Check(GroupBoxInfoMsgContent, Numbered("CheckBoxInfoIn", k + 1).constData(),
                                   QStringLiteral("Вх. ") + QString::number(k + 1));
-        info->addWidget(CheckBoxInfoIn[k], k % 4, k / 4);
+        // Inputs 1-8 and 9-16 (the expansion board's) in a column each.
+        info->addWidget(CheckBoxInfoIn[k], k % 8, k / 8);
         if (k >= 4)
             CheckBoxInfoIn[k]->hide(); // inputs 5-16 come with the page
     }
@@ -115,7 +116,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
                               QStringLiteral("Вых.5")};
     for (int o = 0; o < 7; ++o) {
         CheckBoxInfoR[o] = Check(GroupBoxInfoMsgContent, Numbered("CheckBoxInfoR", o + 1).constData(), outputs[o]);
-        info->addWidget(CheckBoxInfoR[o], o % 4, 4 + o / 4);
+        info->addWidget(CheckBoxInfoR[o], o, 2);
         if (o >= 4)
             CheckBoxInfoR[o]->hide(); // outputs 3-5 come with the page
     }

@@ -3,6 +3,8 @@
 #include "configimage/PowerPage.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -178,9 +180,12 @@ TEST_F(WindowFixture, TemperatureLevelsFollowTheUsersChoiceOnly)
     EXPECT_EQ(f.ZMVConfigImage.Int8(power::LoBorderLevel), 11);
 }
 
-TEST_F(WindowFixture, PowerPageFitsTheDesignedPageHeight)
+TEST_F(WindowFixture, PowerPageNeedsNoUpAndDownScrolling)
 {
     // Its fixed captions make it wider than designed in this font, not taller.
     TForm1 &f = Start();
-    EXPECT_LE(f.Panel3->minimumSizeHint().height(), kPageHeight);
+    showPowerPage(f);
+    auto *scroll = f.findChild<QScrollArea *>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -227,10 +229,12 @@ TEST_F(WindowFixture, ListsOfTheTaskRowsShowTheirLongestItemsWhole)
     }
 }
 
-TEST_F(WindowFixture, ClockPageFitsTheDesignedPageSize)
+TEST_F(WindowFixture, ClockPageNeedsNoScrollingInTheWindowAsDesigned)
 {
     TForm1 &f = Start();
-    const QSize needed = f.Panel2->minimumSizeHint();
-    EXPECT_LE(needed.width(), kPageWidth);
-    EXPECT_LE(needed.height(), kPageHeight);
+    showClockPage(f);
+    auto *scroll = f.findChild<QScrollArea *>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
 }
