@@ -98,6 +98,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("По часам компьютера")), 4, 0);
     clock->addWidget(MaskEditPCCurTime, 4, 1);
     clock->addWidget(button3, 4, 2);
+    clock->setRowStretch(5, 1); // as tall as the information group: spare height below
     top->addWidget(GroupBoxClock);
 
     GroupBoxInfoMsgContent = Group(this, "GroupBoxInfoMsgContent", QStringLiteral(" Содержание инфо. сообщения "));
