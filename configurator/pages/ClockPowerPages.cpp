@@ -263,8 +263,9 @@ void addOutputAction(QGridLayout *grid, int row, QWidget *parent, const QString 
 {
     out = DropDownList(parent, outName, OutputItems());
     scn = DropDownList(parent, scnName, ReactionItems());
-    for (QComboBox *list : {out, scn})
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents); // never narrower than its items
+    // Never so narrow that an item is cut.
+    out->setMinimumWidth(listWidth(OutputItems(), out->font()));
+    scn->setMinimumWidth(listWidth(ReactionItems(), scn->font()));
     grid->addWidget(Label(parent, nullptr, caption), row, 0);
     grid->addWidget(out, row, 1);
     grid->addWidget(scn, row, 2);
