@@ -49,6 +49,13 @@ private:
 // a handler runs a sequence of link transactions. Timers and close requests of
 // the windows are deferred while it holds (see WhenIdle), so nothing else
 // starts from inside such a wait.
+//
+// The user's input (mouse, keys, wheel, touch, shortcuts, context menus) that
+// arrives while an operation runs is consumed and dropped, never replayed
+// afterwards: a click on a greyed-out action during a transfer must not run
+// that action once the actions are back. Everything else (repaints, moves
+// and resizes of the window, the workers' hand-overs) goes on. A window that
+// waits for the user (a modal dialog) is shown outside any Scope.
 class UiOperation {
 public:
     static bool Running();
@@ -70,8 +77,9 @@ public:
 // A worker thread: created suspended, started with Resume, asked to end with
 // Terminate, waited for with WaitFor, which gives ReturnValue. Deleting a
 // started thread waits for the end of its run. A wait on the user-interface
-// thread keeps serving hand-overs and repaints, but no user input, and holds
-// UiOperation so that the windows' timers and close requests wait for it.
+// thread keeps serving hand-overs and repaints, and holds UiOperation, so
+// that the user's input meanwhile is dropped and the windows' timers and
+// close requests wait for it.
 class TThread {
 public:
     enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };

@@ -1,9 +1,7 @@
 #include "voice/VoiceLanguageFile.h"
 
 #include "platform/Cp1251.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/FileIo.h"
 
 #include <stdexcept>
 
@@ -38,16 +36,18 @@ QStringList SplitLanguageLines(const QByteArray &bytes)
 
 std::optional<QStringList> ReadVoiceLanguageFile(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString());
     // 175 lines of texts are far below this; anything larger is no language file.
-    constexpr qint64 kLargest = 4 << 20;
-    if (file.size() > kLargest)
+    constexpr std::size_t kLargest = 4 << 20;
+    const FileContents file = ReadWholeFile(path, kLargest);
+    switch (file.Status) {
+    case FileReadStatus::Read:
+        break;
+    case FileReadStatus::Unreadable:
+        throw std::runtime_error("cannot read " + path.toStdString());
+    default: // missing, no regular file (a pipe, a device), too large
         return std::nullopt;
-    const QStringList lines = SplitLanguageLines(file.readAll());
+    }
+    const QStringList lines = SplitLanguageLines(file.Bytes);
     if (lines.size() != kVoiceLanguageLineCount || lines[0] != VoiceLanguageSignature())
         return std::nullopt;
     return lines;

@@ -19,7 +19,8 @@ QString VoiceLanguageSignature();
 QStringList SplitLanguageLines(const QByteArray &bytes);
 
 // The lines of the file when it is one to use, else nothing. A file that
-// does not exist gives nothing; one that exists but cannot be read throws
+// does not exist, is no regular file (a pipe, a device) or is far too large
+// gives nothing; a regular file that cannot be read throws
 // std::runtime_error.
 std::optional<QStringList> ReadVoiceLanguageFile(const QString &path);
 
