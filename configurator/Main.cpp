@@ -1,7 +1,6 @@
 #include "configurator/Main.h"
 
 #include "configimage/Configuration.h"
-#include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
 #include "configurator/LanguageFile.h"
@@ -12,6 +11,7 @@
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
+#include "platform/Labels.h"
 #include "platform/Thread.h"
 
 #include <QAction>
@@ -366,7 +366,7 @@ void TForm1::buildClient()
     bar->setSizeGripEnabled(false);
     const int widths[4] = {500, 60, 100, 250};
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(bar);
+        QLabel *panel = PlainLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         // The last panel takes what the window leaves.
         if (i == 3)
@@ -408,7 +408,7 @@ void TForm1::FormCreate()
     Node(0)->setText(0, QStringLiteral("GSM контроллер ") + QStringLiteral("ZMV640"));
 
     // 4. The scheduler grid.
-    buildSchedulerGrid();
+    Panel2->BuildSchedulerGrid(Texts.ActionNames);
 
     // 5. Connection and status page texts.
     Panel5->CheckBoxMaskDArm[0]->setText(QStringLiteral("ОХРАНА 1"));
@@ -470,63 +470,6 @@ void TForm1::buildTree()
         nodes_.append(item);
         parents.append(item);
     }
-}
-
-void TForm1::buildSchedulerGrid()
-{
-    QTableWidget *grid = Panel2->StringGrid3;
-    const int widths[ClockPage::kColumns] = {25, 20, 46, 20, 20, 20, 20, 20, 20, 20, 40, 40, 180, 120};
-    for (int c = 0; c < ClockPage::kColumns; ++c)
-        grid->setColumnWidth(c, widths[c]);
-    for (int r = 0; r < ClockPage::kRows; ++r)
-        grid->setRowHeight(r, 22);
-    grid->horizontalHeader()->setMinimumSectionSize(18);
-    grid->verticalHeader()->setMinimumSectionSize(18);
-    const QStringList header{QStringLiteral(" №"), QString(), QStringLiteral("Время"), QStringLiteral("Пн"),
-                             QStringLiteral("Вт"), QStringLiteral("Ср"), QStringLiteral("Чт"), QStringLiteral("Пт"),
-                             QStringLiteral("Сб"), QStringLiteral("Вс"), QStringLiteral("Тест"),
-                             QStringLiteral("Инфо"), QStringLiteral("                Действие"),
-                             QStringLiteral("  Доп. параметр")};
-    const QBrush fixed = grid->palette().button();
-    auto fixedItem = [&fixed](const QString &text) {
-        auto *item = new QTableWidgetItem(text);
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(fixed);
-        return item;
-    };
-    for (int c = 0; c < ClockPage::kColumns; ++c)
-        grid->setItem(0, c, fixedItem(header[c]));
-    QStringList parameterItems{QStringLiteral("нет реакции"), QStringLiteral("включить"), QStringLiteral("выключить")};
-    for (int s = 1; s <= 14; ++s)
-        parameterItems << QStringLiteral("сценарий ") + QString::number(s);
-    for (int r = 1; r < ClockPage::kRows; ++r) {
-        grid->setItem(r, 0, fixedItem(QStringLiteral(" ") + QString::number(r)));
-        grid->setItem(r, 2, new QTableWidgetItem(QStringLiteral("00:00")));
-        for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
-            auto *holder = new QWidget;
-            auto *box = Check(holder, (QByteArray("CheckBoxTask") + QByteArray::number(r) + '_' + QByteArray::number(c)).constData(),
-                              QString());
-            auto *layout = new QHBoxLayout(holder);
-            layout->setContentsMargins(c >= 10 ? 12 : 3, 0, 0, 0);
-            layout->addWidget(box);
-            grid->setCellWidget(r, c, holder);
-        }
-        auto *action = DropDownList(nullptr, Numbered("ComboBoxActionGr", r).constData(), Texts.ActionNames);
-        action->setProperty("Tag", r);
-        connect(action, &QComboBox::activated, this, [this, r] { ComboBoxActionGrChange(r); });
-        grid->setCellWidget(r, 12, action);
-        // The parameter list sits in a holder: the grid shows its cell
-        // widgets, while the list itself stays hidden until its rule shows it.
-        auto *holder = new QWidget;
-        auto *holderLayout = new QHBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 0, 0, 0);
-        auto *parameter = DropDownList(holder, Numbered("ComboBoxParamGr", r).constData(), parameterItems);
-        holderLayout->addWidget(parameter);
-        parameter->hide();
-        grid->setCellWidget(r, 13, holder);
-    }
-    grid->setFixedSize(grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
-                       grid->verticalHeader()->length() + 2 * grid->frameWidth());
 }
 
 void TForm1::buildKeyTable()
@@ -601,18 +544,6 @@ void TForm1::ComPort1AfterOpen()
     SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
     ComPort1.SetDTR(true);
     ComPort1.SetRTS(true);
-}
-
-void TForm1::ComboBoxActionGrChange(int row)
-{
-    // The action group decides the parameter list of the row and whether it
-    // is shown.
-    config::SchedulerGridRow values;
-    Binder store(Way::Store);
-    bindings_->BindSchedulerRow(store, row, values);
-    config::ApplyActionGroupRule(values);
-    Binder load(Way::Load);
-    bindings_->BindSchedulerRow(load, row, values);
 }
 
 bool TForm1::Splitter1CanResize(int)

@@ -107,7 +107,7 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     GroupBoxPerimetersInfo = Group(this, "GroupBoxPerimetersInfo", QStringLiteral(" Режим периметров "));
     auto *perims = new QGridLayout(GroupBoxPerimetersInfo);
     for (int p = 0; p < 4; ++p) {
-        auto *panel = Make<QLabel>(GroupBoxPerimetersInfo, Numbered("PanelP", p + 1, "ArmDisarmStatus").constData());
+        auto *panel = Label(GroupBoxPerimetersInfo, Numbered("PanelP", p + 1, "ArmDisarmStatus").constData(), QString());
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
         panel->setAlignment(Qt::AlignCenter);

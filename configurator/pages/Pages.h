@@ -15,8 +15,10 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "configimage/PowerPage.h"
 #include "configimage/ProfilePage.h"
 #include "configimage/ScenarioPage.h"
+#include "configimage/SchedulerPage.h"
 #include "configurator/Texts.h"
 
 #include <array>
@@ -105,6 +107,8 @@ public:
     void CheckBoxSysPasswordClick();
     // The operator presets of the balance request.
     void RadioButtonPresetClick(QLineEdit *command, const QString &commandText, const QString &keyWord);
+    // Leaving the (hidden) Modbus address edit clamps it to 1..247.
+    void EditModBusAddressExit();
 };
 
 // Pages 2-9: one connection (Panel5).
@@ -156,12 +160,27 @@ public:
     QGroupBox *GroupBox3;
     QTableWidget *StringGrid3;
 
+    // The grid's header, row numbers and the controls of each task row: check
+    // boxes, the action list (`actionNames`) and the hidden parameter list.
+    void BuildSchedulerGrid(const QStringList &actionNames);
+
     // The cell controls of task row r (1..8).
     QCheckBox *CellCheck(int column, int row) const;
     QComboBox *CellCombo(int column, int row) const;
 
+    // The mask of a cell's in-place editor: the time in column 2, none else.
+    QString StringGrid3GetEditMask(int column, int row) const;
+    // Only the time can be typed: editing is on while column 2 is selected.
+    void StringGrid3SelectCell(int column, int row);
+    // The action-group rule of a task row (1..8): the user chose an action.
+    void ComboBoxActionGrChange(int row);
+    // The list that column 13 of a task row holds.
+    config::SchedulerParamList ParameterList(int row) const;
+    void SetParameterList(int row, config::SchedulerParamList list);
+
     static constexpr int kRows = 9;
     static constexpr int kColumns = 14;
+    static constexpr int kTimeColumn = 2;
 };
 
 // Page 11: power, temperature, indication and tamper (Panel3).
@@ -179,7 +198,7 @@ public:
     QProgressBar *ProgressBarMainPower;
     QGroupBox *GroupBox1; // battery
     QSlider *TrackBarDischargeWarn, *TrackBarDischargeAlarm;
-    QLabel *LabelDischargeWarn, *LabelDischargeAlarm;
+    QLabel *Label4, *Label14; // the two borders in per cent
     QCheckBox *CheckBoxBatteryDischargeWarnEventEn, *CheckBoxBatteryDischargeAlarmEventEn,
         *CheckBoxAsDischargeSendGPSPos;
     QComboBox *ComboBoxDischWarnBrdArrOut, *ComboBoxDischWarnBrdArrScn, *ComboBoxDischAlarmBrdArrOut,
@@ -200,6 +219,26 @@ public:
     QGroupBox *GroupBox42; // housing tamper sensor
     QCheckBox *CheckBoxTamperEnable, *CheckBoxTamperInversion;
     QComboBox *ComboBoxTamperActOutN, *ComboBoxTamperActScnN;
+
+    // The ordering rules of the borders and levels. A bar's rule follows the
+    // moves it makes the other bar do through to their end, so the change
+    // events of those moves run no rule again.
+    void TrackBarDischargeWarnChange();
+    void TrackBarDischargeAlarmChange();
+    void TrackBarTemperatHiBorderChange();
+    void TrackBarTemperatLowBorderChange();
+    // Only the user's choices run these.
+    void ComboBoxHiBorderLevelChange();
+    void ComboBoxLoBorderLevelChange();
+
+private:
+    // The bars' positions and the levels' items as page values.
+    config::PowerPageValues borders() const;
+    // Runs one ordering rule on the shown values and shows its outcome.
+    void applyRule(void (*rule)(config::PowerPageValues &));
+    void showBorderLabels();
+
+    bool applyingRule_ = false;
 };
 
 // Pages 12-15: one perimeter and the key table (PanelPerimeters).
