@@ -97,11 +97,11 @@ int main(int argc, char **argv)
     runFor(1500);
     std::printf("window %dx%d, tree %d, page area %d\n", form.frameGeometry().width(), form.frameGeometry().height(),
                 form.TreeView1->width(), form.Panel10->width());
-    for (QWidget *w : std::initializer_list<QWidget *>{form.Panel10->GroupBoxIdent, form.Panel10->GroupBoxGsm,
+    for (QWidget *w : std::initializer_list<QWidget *>{form.Panel10->GroupBox15, form.Panel10->GroupBoxGsm,
                                                        form.Panel10->GroupBoxPerimetersInfo,
-                                                       form.Panel10->GroupBoxTestScenario,
+                                                       form.Panel10->GroupBox28,
                                                        form.Panel10->GroupBoxInputIndicator,
-                                                       form.Panel10->GroupBoxOutputIndicator})
+                                                       form.Panel10->GroupBoxOutIndicator})
         std::printf("  %s needs %d\n", w->objectName().toLocal8Bit().constData(), w->minimumSizeHint().width());
     for (int page : {0, 1, 2, 10, 11, 12, 16, 17, 33, 34, 41, 42, 43, 51})
         if (QWidget *panel = form.PanelOf(page))

@@ -46,11 +46,11 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
                                 QStringLiteral("SENSOR1"), 16);
     ComboBoxSensActSt = DropDown(this, "ComboBoxSensActSt", states, QStringLiteral("ON"), 16);
     ComboBoxSensPassSt = DropDown(this, "ComboBoxSensPassSt", states, QStringLiteral("OFF"), 16);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Имя входа")), 0, 0);
+    names->addWidget(Label(this, "Label12", QStringLiteral("Имя входа")), 0, 0);
     names->addWidget(ComboBoxSensName, 1, 0);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Активное сост.")), 0, 1);
+    names->addWidget(Label(this, "Label19", QStringLiteral("Активное сост.")), 0, 1);
     names->addWidget(ComboBoxSensActSt, 1, 1);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Пассивное сост.")), 0, 2);
+    names->addWidget(Label(this, "Label26", QStringLiteral("Пассивное сост.")), 0, 2);
     names->addWidget(ComboBoxSensPassSt, 1, 2);
     page->addLayout(names, 1, 0, 1, 2);
 
@@ -60,7 +60,8 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
                                     {QStringLiteral("Запрещен"), QStringLiteral("Дискретный"),
                                      QStringLiteral("Аналоговый"), QStringLiteral("Термодатчик TPX-41"),
                                      QStringLiteral("Термодатчик TPX-42")});
-    ComboBoxSensActLevel = DropDownList(this, "ComboBoxSensActLevel",
+    GroupBox2 = Group(this, "GroupBox2", QStringLiteral(" Активный уровень "));
+    ComboBoxSensActLevel = DropDownList(GroupBox2, "ComboBoxSensActLevel",
         {QStringLiteral("Низкий (Uвх. <= Нижн. гр.) или высокий (Uвх. >= Верхн. гр.)"),
          QStringLiteral("Низкий (Uвх. <= Нижн. гр.)"),
          QStringLiteral("Свободный (Нижн. гр. <= Uвх. <= Верхн. гр.)"),
@@ -74,42 +75,55 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
         {"60 mSec.", "120 mSec.", "240 mSec.", "360 mSec.", "480 mSec.", "660 mSec.", "840 mSec.", "1 Sec.",
          "2 Sec.", "3 Sec.", "4 Sec.", "6 Sec.", "8 Sec.", "10 Sec.", "12 Sec.", "15 Sec."});
     ComboBoxDelayTime = DropDownList(this, "ComboBoxDelayTime");
-    ComboBoxReleToAlarm = DropDownList(this, "ComboBoxReleToAlarm",
+    GroupBox14 = Group(this, "GroupBox14", QStringLiteral(" Действия при тревожном событии "));
+    ComboBoxReleToAlarm = DropDownList(GroupBox14, "ComboBoxReleToAlarm",
                                        {QStringLiteral("напрямую, сигналом на входе"),
                                         QStringLiteral("тревожным событием, с учетом блокировки"),
                                         QStringLiteral("тревожным событием, без учета блокировки")});
     ComboBoxSensorPwrSource = DropDownList(this, "ComboBoxSensorPwrSource",
                                            {QStringLiteral("Порт питания датчиков (10VS)"),
                                             QStringLiteral("По шлейфу, со сбросом питания"), QStringLiteral("Другое")});
-    ComboBoxAlarmTry = DropDownList(this, "ComboBoxAlarmTry",
+    GroupBoxFiltr = Group(this, "GroupBoxFiltr", QStringLiteral(" Фильтр ложных срабатываний "));
+    ComboBoxAlarmTry = DropDownList(GroupBoxFiltr, "ComboBoxAlarmTry",
                                     {QStringLiteral("без ограничения"), QStringLiteral("не более 1 раза"),
                                      QStringLiteral("не более 3 раз"), QStringLiteral("не более 7 раз")});
-    ComboBoxActiveTriggerNum = DropDownList(this, "ComboBoxActiveTriggerNum", {"1", "2", "3", "4"});
+    ComboBoxActiveTriggerNum = DropDownList(GroupBoxFiltr, "ComboBoxActiveTriggerNum", {"1", "2", "3", "4"});
     QStringList alarmDelay;
     for (int n = 1; n <= 16; ++n)
         alarmDelay << QString::number(n * 10) + QStringLiteral(" Сек.");
-    ComboBoxAlarmDelayTime = DropDownList(this, "ComboBoxAlarmDelayTime", alarmDelay);
+    ComboBoxAlarmDelayTime = DropDownList(GroupBoxFiltr, "ComboBoxAlarmDelayTime", alarmDelay);
     ComboBoxListenNum = DropDownList(this, "ComboBoxListenNum", {" -", "1", "2", "3", "4", "5", "6", "7", "8"});
     UpDownRecoveryTime = UpDown(this, "UpDownRecoveryTime", "EditRecoveryTime", 0, 63);
     EditRecoveryTime = UpDownRecoveryTime->findChild<QLineEdit *>();
     EditRecoveryTime->setMaxLength(2);
-    params->addRow(QStringLiteral("Тип входа"), ComboBoxSensType);
-    params->addRow(QStringLiteral("Активный уровень"), ComboBoxSensActLevel);
+    params->addRow(Label(this, "Label87", QStringLiteral("Тип входа")), ComboBoxSensType);
+    auto *level = new QVBoxLayout(GroupBox2);
+    level->setContentsMargins(4, 2, 4, 2);
+    level->addWidget(ComboBoxSensActLevel);
+    params->addRow(GroupBox2);
     params->addRow(QStringLiteral("Время усреднения"), ComboBoxAverageTime);
     params->addRow(QStringLiteral("Задержка тревоги"), ComboBoxDelayTime);
-    params->addRow(QStringLiteral("Управление выходами"), ComboBoxReleToAlarm);
-    params->addRow(QStringLiteral("Питание датчиков"), ComboBoxSensorPwrSource);
-    params->addRow(QStringLiteral("Тревожных событий за охрану"), ComboBoxAlarmTry);
+    params->addRow(Label(this, "Label80", QStringLiteral("Питание датчиков")), ComboBoxSensorPwrSource);
+    auto *filterForm = new QFormLayout(GroupBoxFiltr);
+    filterForm->setVerticalSpacing(2);
     auto *filter = new QHBoxLayout;
     filter->addWidget(ComboBoxActiveTriggerNum);
-    filter->addWidget(Label(this, nullptr, QStringLiteral("за")));
+    filter->addWidget(Label(GroupBoxFiltr, nullptr, QStringLiteral("за")));
     filter->addWidget(ComboBoxAlarmDelayTime);
-    params->addRow(QStringLiteral("Срабатываний для тревоги"), filter);
-    auto *listen = new QHBoxLayout;
-    listen->addWidget(ComboBoxListenNum);
-    listen->addWidget(Label(this, nullptr, QStringLiteral("Восстановление, мин.")));
-    listen->addWidget(UpDownRecoveryTime);
-    params->addRow(QStringLiteral("Прослушивание, соединение"), listen);
+    filterForm->addRow(Label(GroupBoxFiltr, nullptr, QStringLiteral("Срабатываний для тревоги")), filter);
+    filterForm->addRow(Label(GroupBoxFiltr, "Label76", QStringLiteral("Тревожных событий за охрану")), ComboBoxAlarmTry);
+    params->addRow(GroupBoxFiltr);
+    // The alarm actions, listening and recovery go under the borders.
+    auto *alarm = new QVBoxLayout(GroupBox14);
+    alarm->setContentsMargins(4, 2, 4, 2);
+    alarm->setSpacing(1);
+    alarm->addWidget(Label(GroupBox14, "Label193", QStringLiteral("Управление выходами")));
+    alarm->addWidget(ComboBoxReleToAlarm);
+    ComboBoxReleToAlarm->view()->setMinimumWidth(ComboBoxReleToAlarm->view()->sizeHintForColumn(0) + 24);
+    auto *listen = new QFormLayout;
+    listen->setVerticalSpacing(2);
+    listen->addRow(QStringLiteral("Прослушивание, соединение"), ComboBoxListenNum);
+    listen->addRow(QStringLiteral("Восстановление, мин."), UpDownRecoveryTime);
     CheckBox24HZone = Check(this, "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
     CheckBoxNotArmingAsActive = Check(this, "CheckBoxNotArmingAsActive",
                                       QStringLiteral("Не переходить в режим Охрана при активном состоянии входа"));
@@ -119,21 +133,21 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     params->addRow(CheckBoxNotArmingAsActive);
     page->addLayout(params, 2, 0);
 
-    GroupBoxBarriers = Group(this, "GroupBoxBarriers", QStringLiteral(" Границы тревожной зоны "));
-    auto *bars = new QGridLayout(GroupBoxBarriers);
+    GroupBox10 = Group(this, "GroupBox10", QStringLiteral(" Границы тревожной зоны "));
+    auto *bars = new QGridLayout(GroupBox10);
     bars->setVerticalSpacing(2);
-    TrackBarHiBarrier = TrackBar(GroupBoxBarriers, "TrackBarHiBarrier", 0, 4095, Qt::Horizontal);
-    TrackBarLoBarrier = TrackBar(GroupBoxBarriers, "TrackBarLoBarrier", 0, 4095, Qt::Horizontal);
-    ProgressBarCurrentVal = Make<QProgressBar>(GroupBoxBarriers, "ProgressBarCurrentVal");
+    TrackBarHiBarrier = TrackBar(GroupBox10, "TrackBarHiBarrier", 0, 4095, Qt::Horizontal);
+    TrackBarLoBarrier = TrackBar(GroupBox10, "TrackBarLoBarrier", 0, 4095, Qt::Horizontal);
+    ProgressBarCurrentVal = Make<QProgressBar>(GroupBox10, "ProgressBarCurrentVal");
     ProgressBarCurrentVal->setRange(0, 4095);
     ProgressBarCurrentVal->setValue(0);
     ProgressBarCurrentVal->setTextVisible(false);
-    LabelHiBarrier = valueLabelOf(GroupBoxBarriers, "LabelHiBarrier");
-    LabelCurrentVal = valueLabelOf(GroupBoxBarriers, "LabelCurrentVal");
+    LabelHiBarrier = valueLabelOf(GroupBox10, "LabelHiBarrier");
+    LabelCurrentVal = valueLabelOf(GroupBox10, "LabelCurrentVal");
     LabelCurrentVal->setToolTip(QStringLiteral("Нажмите, что бы ввести калибровочное значение"));
-    LabelLoBarrier = valueLabelOf(GroupBoxBarriers, "LabelLoBarrier");
+    LabelLoBarrier = valueLabelOf(GroupBox10, "LabelLoBarrier");
     LabelCurrentVal->setAutoFillBackground(true);
-    ButtonVoltPerc = Button(GroupBoxBarriers, "ButtonVoltPerc", QStringLiteral("В"));
+    ButtonVoltPerc = Button(GroupBox10, "ButtonVoltPerc", QStringLiteral("В"));
     ButtonVoltPerc->setFixedWidth(32);
     bars->addWidget(TrackBarHiBarrier, 0, 0);
     bars->addWidget(LabelHiBarrier, 0, 1);
@@ -142,7 +156,7 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     bars->addWidget(TrackBarLoBarrier, 2, 0);
     bars->addWidget(LabelLoBarrier, 2, 1);
     bars->addWidget(ButtonVoltPerc, 1, 2);
-    PanelAnalogue = Make<QFrame>(GroupBoxBarriers, "PanelAnalogue");
+    PanelAnalogue = Make<QFrame>(GroupBox10, "PanelAnalogue");
     auto *analogue = new QGridLayout(PanelAnalogue);
     analogue->setContentsMargins(0, 4, 0, 0);
     analogue->setVerticalSpacing(2);
@@ -155,14 +169,21 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Максимальное значение")), 1, 0);
     analogue->addWidget(MaskEditMaxVal, 1, 1);
     bars->addWidget(PanelAnalogue, 3, 0, 1, 3);
-    bars->setRowStretch(4, 1);
-    page->addWidget(GroupBoxBarriers, 2, 1);
+    auto *right = new QVBoxLayout;
+    right->setSpacing(3);
+    right->addWidget(GroupBox10);
+    right->addWidget(GroupBox14);
+    right->addLayout(listen);
+    right->addStretch();
+    page->addLayout(right, 2, 1);
 
     auto *actions = new QHBoxLayout;
     GroupBoxInActActions = ReactionGroup(this, "GroupBoxInActActions", QStringLiteral(" При переходе в акт. сост. "),
-                                         "ComboBoxActRele", ComboBoxActRele, 2);
+                                         "ComboBoxActRele", ComboBoxActRele, 2,
+                                         {"Label102", "Label101", "Label24", "Label27", "Label31", "Label33", "Label34"});
     GroupBoxInPasActions = ReactionGroup(this, "GroupBoxInPasActions", QStringLiteral(" При переходе в пасс. сост. "),
-                                         "ComboBoxPassRele", ComboBoxPassRele, 2);
+                                         "ComboBoxPassRele", ComboBoxPassRele, 2,
+                                         {"Label98", "Label97", "Label36", "Label37", "Label38", "Label39", "Label40"});
     const QStringList modes{QStringLiteral("не менять"), QStringLiteral("ОХРАНА"), QStringLiteral("НАБЛЮДЕНИЕ"),
                             QStringLiteral("Противоположный")};
     ComboBoxActArmDisMode = DropDownList(GroupBoxInActActions, "ComboBoxActArmDisMode", modes);

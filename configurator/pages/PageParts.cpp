@@ -7,25 +7,27 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zmv::configurator {
 
 using namespace ui;
 
 QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
-                         Combos<7> &combos, int columns)
+                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames)
 {
     auto *group = Group(parent, name, caption);
     auto *grid = new QGridLayout(group);
-    grid->setVerticalSpacing(2);
-    grid->setHorizontalSpacing(4);
-    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(1);
+    grid->setHorizontalSpacing(3);
+    grid->setContentsMargins(4, 2, 4, 2);
     const QStringList outputs = OutputItems();
     for (int o = 0; o < 7; ++o) {
         combos[o] = DropDownList(group, Numbered(prefix, o + 1).constData(), ReactionItems());
         combos[o]->setMinimumContentsLength(11);
         const int row = o / columns;
         const int column = (o % columns) * 2;
-        grid->addWidget(Label(group, nullptr, outputs[o]), row, column);
+        grid->addWidget(Label(group, labelNames[o], outputs[o]), row, column);
         grid->addWidget(combos[o], row, column + 1);
     }
     return group;
@@ -39,8 +41,13 @@ QChar LocaleDecimalPoint()
 
 void FitToItems(QComboBox *box)
 {
+    // The text, the arrow and the frame: narrower than the style's own
+    // estimate, which leaves room for an icon the lists never show.
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     box->setMinimumContentsLength(0);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setFixedWidth(widest + 30);
 }
 
 QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs)

@@ -75,6 +75,21 @@ public:
     }
 };
 
+// A wrapped label two lines high whatever its text: a page whose height
+// followed its labels' texts would not keep to the page area.
+class TwoLineLabel : public QLabel {
+public:
+    TwoLineLabel(QWidget *parent, const char *name, const QString &text) : QLabel(parent)
+    {
+        setObjectName(QLatin1String(name));
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setText(text);
+        setFixedHeight(2 * fontMetrics().lineSpacing() + 2);
+    }
+    bool hasHeightForWidth() const override { return false; }
+};
+
 } // namespace
 
 // Pages 12-15 ----------------------------------------------------------------
@@ -84,8 +99,8 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     Title = TitleLabel(this, "Label163");
     auto *page = new QGridLayout(this);
     page->setVerticalSpacing(3);
-    page->setContentsMargins(6, 6, 6, 6);
-    page->setHorizontalSpacing(6);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setHorizontalSpacing(2);
     page->addWidget(Title, 0, 0, 1, 2);
 
     auto *left = new QVBoxLayout;
@@ -99,7 +114,7 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     UpDownPerimDelayARM = UpDown(this, "UpDownPerimDelayARM", "EditPerimDelayARM", 0, 240);
     EditPerimDelayARM = UpDownPerimDelayARM->findChild<QLineEdit *>();
     connect(EditPerimDelayARM, &QLineEdit::textEdited, this, &PerimeterPage::EditPerimDelayARMChange);
-    name->addWidget(Label(this, nullptr, QStringLiteral("Имя")), 0, 0);
+    name->addWidget(Label(this, "Label164", QStringLiteral("Имя")), 0, 0);
     name->addWidget(ComboBoxPerimetrName, 0, 1);
     name->addWidget(Label(this, nullptr, QStringLiteral("Задержка постановки, сек.")), 1, 0);
     name->addWidget(UpDownPerimDelayARM, 1, 1);
@@ -136,10 +151,9 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     }
     left->addWidget(GroupBoxLinkedInsToPers);
 
-    LabelRedirectToOut = Label(this, "LabelRedirectToOut",
-                               QStringLiteral("Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut"));
+    LabelRedirectToOut = new TwoLineLabel(this, "LabelRedirectToOut",
+                                          QStringLiteral("Режим (ОХРАНА/НАБЛЮДЕНИЕ) отображается на выходе ARMOut"));
     CheckBoxRedirectToOut = Check(this, "CheckBoxRedirectToOut", QString());
-    LabelRedirectToOut->setWordWrap(true);
     LabelRedirectToOut->hide();
     CheckBoxRedirectToOut->hide();
     left->addWidget(LabelRedirectToOut);
@@ -150,16 +164,19 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     left->addWidget(StringGridPerimTouch, 1);
 
     // The three reaction groups one below the other on the right, two
-    // outputs to a row and the profile beside output 5.
+    // outputs to a row and the profile below them.
     auto *right = new QVBoxLayout;
     right->setSpacing(3);
     page->addLayout(right, 1, 1);
     GroupBox49 = ReactionGroup(this, "GroupBox49", QStringLiteral("Переход в режим ОХРАНА "), "ComboBoxPArmToRele",
-                               ComboBoxPArmToRele, 2);
+                               ComboBoxPArmToRele, 2,
+                               {"Label182", "Label181", "Label183", "Label184", "Label185", "Label186", "Label187"});
     GroupBox47 = ReactionGroup(this, "GroupBox47", QStringLiteral(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxPDisarmToRele",
-                               ComboBoxPDisarmToRele, 2);
+                               ComboBoxPDisarmToRele, 2,
+                               {"Label168", "Label167", "Label169", "Label170", "Label171", "Label172", "Label173"});
     GroupBox48 = ReactionGroup(this, "GroupBox48", QStringLiteral(" Начат обратный отсчет "), "ComboBoxPCDtoRele",
-                               ComboBoxPCDtoRele, 2);
+                               ComboBoxPCDtoRele, 2,
+                               {"Label175", "Label174", "Label176", "Label177", "Label178", "Label179", "Label180"});
     ComboBoxPArmToProfile = DropDownList(GroupBox49, "ComboBoxPArmToProfile", ProfileChoiceItems());
     ComboBoxPDisarmToProfile = DropDownList(GroupBox47, "ComboBoxPDisarmToProfile", ProfileChoiceItems());
     ComboBoxPCDtoProfile = DropDownList(GroupBox48, "ComboBoxPCDtoProfile", ProfileChoiceItems());
@@ -167,18 +184,16 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
                                   std::pair{GroupBox47, ComboBoxPDisarmToProfile},
                                   std::pair{GroupBox48, ComboBoxPCDtoProfile}}) {
         FitToItems(profile);
-        static_cast<QGridLayout *>(group->layout())->addWidget(profile, 3, 2, 1, 2);
+        static_cast<QGridLayout *>(group->layout())->addWidget(profile, 4, 0, 1, 4, Qt::AlignLeft);
         right->addWidget(group);
     }
     for (auto *combos : {&ComboBoxPArmToRele, &ComboBoxPDisarmToRele, &ComboBoxPCDtoRele}) {
         for (QComboBox *box : *combos)
             FitToItems(box);
     }
-    LabelPerimetersActionDiscription = Label(this, "LabelPerimetersActionDiscription", QString());
+    LabelPerimetersActionDiscription = new TwoLineLabel(this, "LabelPerimetersActionDiscription", QString());
     LabelPerimetersActionDiscription->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    LabelPerimetersActionDiscription->setTextFormat(Qt::PlainText); // it shows the reader's key codes
-    LabelPerimetersActionDiscription->setWordWrap(true);
-    right->addWidget(LabelPerimetersActionDiscription);
+    left->addWidget(LabelPerimetersActionDiscription);
     right->addStretch();
 }
 
@@ -233,17 +248,20 @@ void PerimeterPage::buildKeyTable()
     const QFontMetrics codeMetrics(mono);
     const QFontMetrics metrics(font());
     // The view pads a cell's text by a few pixels on each side.
-    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 16,
+    const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 14,
                                       codeMetrics.horizontalAdvance(QString(16, QLatin1Char('D'))) + 10,
                                       metrics.horizontalAdvance(QStringLiteral("Имя пользователя")) + 10, 22, 22,
-                                      metrics.horizontalAdvance(QStringLiteral("Проф.")) + 10};
+                                      metrics.horizontalAdvance(QStringLiteral("Проф.")) + 8};
     int total = 0;
     for (int c = 0; c < kColumnCount; ++c) {
         grid->setColumnWidth(c, widths[c]);
         total += widths[c];
     }
     grid->setFixedWidth(total + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
-    grid->setMinimumHeight(160);
+    grid->setMinimumHeight(120);
+    // The table takes the height its column leaves, nothing more: its own
+    // preference would make the page taller than the page area.
+    grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &PerimeterPage::PlaceKeyCheckBoxes);
     grid->viewport()->installEventFilter(this);
 }
@@ -308,8 +326,12 @@ bool PerimeterPage::eventFilter(QObject *watched, QEvent *event)
     QTableWidget *grid = StringGridPerimTouch;
     if (watched != grid->viewport())
         return PagePanel::eventFilter(watched, event);
-    // A row is moved by dragging its number in column 0.
+    // A row is moved by dragging its number in column 0; a table that
+    // changes its height shows more or fewer rows.
     switch (event->type()) {
+    case QEvent::Resize:
+        PlaceKeyCheckBoxes();
+        break;
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = mouse->position().toPoint();

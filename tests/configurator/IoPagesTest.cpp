@@ -221,8 +221,11 @@ TEST_F(WindowFixture, KeyBoxesFollowTheRowsInView)
         }
         return rows;
     };
+    QApplication::processEvents();
     const std::vector<int> before = shownRows();
     ASSERT_GE(before.size(), 5u);
+    const int lastInView = grid->rowAt(grid->viewport()->height() - 1);
+    EXPECT_GE(before.back(), lastInView + 1) << "the partly visible row below the full ones has its boxes";
     EXPECT_EQ(before.front(), 1);
 
     grid->verticalScrollBar()->setValue(3);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,19 +110,18 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     std::printf("window %dx%d\n", form.width(), form.height());
-    for (int p : {10, 11, 12, 17, 41, 43}) {
-        form.SelectPage(p);
-        const QSize hint = form.PanelOf(p)->minimumSizeHint();
-        std::printf("page %d panel minimum %dx%d, shown %dx%d\n", p, hint.width(), hint.height(),
-                    form.PanelOf(p)->width(), form.PanelOf(p)->height());
-    }
-    std::printf("key table %d, reaction group %d, profile reactions %d\n",
-                form.PanelPerimeters->StringGridPerimTouch->width(),
-                form.PanelPerimeters->GroupBox49->minimumSizeHint().width(),
-                form.PanelProfile->GroupBox26->minimumSizeHint().width());
+    form.SelectPage(0);
+    QApplication::processEvents();
+    if (auto *area = form.findChild<QScrollArea *>())
+        std::printf("page area %dx%d\n", area->viewport()->width(), area->viewport()->height());
     keyTable(form, folder);
     inputPages(form, folder);
     scenarios(form, folder);
     profiles(form, folder);
+    // What each page of these rules needs, against the page area above.
+    for (int p : {12, 17, 41, 43}) {
+        const QSize hint = form.PanelOf(p)->minimumSizeHint();
+        std::printf("page %d needs %dx%d\n", p, hint.width(), hint.height());
+    }
     return 0;
 }
