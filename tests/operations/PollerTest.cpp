@@ -180,8 +180,9 @@ TEST_F(PollerTest, ReadingsWithoutValueOrKeyAndFailedReadsShowTheirResetValues)
         OneCycle();
         EXPECT_EQ(live->calls, c.shown);
         EXPECT_EQ(device.FramesWithCommand(cmdState) > 0, !c.editing && c.page != config::page::FirstPerimeter);
-        if (c.stateFails)
+        if (c.stateFails) {
             EXPECT_EQ(f.StatusPanelText(3), QStringLiteral("Нет ответа от устройства"));
+        }
     }
 }
 
