@@ -1,9 +1,9 @@
 #include "configurator/Main.h"
 
 #include "configimage/Configuration.h"
-#include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
+#include "configurator/LanguageFile.h"
 #include "configurator/NodeToolTips.h"
 #include "configurator/PageBindings.h"
 #include "configurator/PageScrollArea.h"
@@ -12,6 +12,7 @@
 #include "operations/Identification.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
+#include "platform/Labels.h"
 #include "platform/Thread.h"
 
 #include <QAction>
@@ -50,22 +51,27 @@ QAction *makeAction(QObject *owner, const char *name, const QString &caption, co
     return action;
 }
 
-// A menu entry with its own caption that runs an action and follows its
-// enabled state; the action keeps its short cut, which the entry displays.
-void addMenuItem(QMenu *menu, QAction *action, const QString &caption)
+// A menu entry of its own that runs an action and follows its enabled state,
+// so that a language file can give it another caption than the action's.
+// It displays the action's short cut, which stays the action's: the entry's
+// copy acts only while the open menu has the focus.
+QAction *addMenuItem(QMenu *menu, const char *name, QAction *action, const QString &caption)
 {
-    if (caption == action->text()) {
-        menu->addAction(action);
-        return;
-    }
-    QString text = caption;
-    if (!action->shortcut().isEmpty())
-        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-    auto *item = menu->addAction(text);
-    item->setObjectName(action->objectName() + QStringLiteral("Item"));
+    auto *item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
     item->setEnabled(action->isEnabled());
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    return item;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
 }
 
 constexpr int kTreeWidth = 209;
@@ -277,26 +283,26 @@ void TForm1::buildMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
-    file->addAction(FileNew1);
-    file->addAction(FileOpen1);
-    file->addAction(FileSave1);
+    QMenu *file = addMenu(bar, "N1", QStringLiteral("Файл"));
+    addMenuItem(file, "N13", FileNew1, QStringLiteral("Установить стандартную конфигурацию"));
+    addMenuItem(file, "N2", FileOpen1, QStringLiteral("Открыть файл конфигурации..."));
+    addMenuItem(file, "N3", FileSave1, QStringLiteral("Сохранить текущую конфигурацию в файл..."));
     file->addSeparator();
     file->addAction(N7);
-    QMenu *settings = bar->addMenu(QStringLiteral("Настройка"));
-    settings->addAction(ComPortConfig);
-    QMenu *controller = bar->addMenu(QStringLiteral("Контроллер"));
-    addMenuItem(controller, Programm, QStringLiteral("Программировать"));
-    addMenuItem(controller, ReadConf, QStringLiteral("Считать конфигурацию"));
-    addMenuItem(controller, CompareConf, QStringLiteral("Сравнить конфигурацию"));
+    QMenu *settings = addMenu(bar, "N8", QStringLiteral("Настройка"));
+    addMenuItem(settings, "COMPortSetup", ComPortConfig, QStringLiteral("COM порт..."));
+    QMenu *controller = addMenu(bar, "N9", QStringLiteral("Контроллер"));
+    addMenuItem(controller, "N10", Programm, QStringLiteral("Программировать"));
+    addMenuItem(controller, "N11", ReadConf, QStringLiteral("Считать конфигурацию"));
+    addMenuItem(controller, "N12", CompareConf, QStringLiteral("Сравнить конфигурацию"));
     controller->addSeparator();
-    addMenuItem(controller, ReadIMEICode, QStringLiteral("Считать IMEI контроллера в буфер обмена"));
+    addMenuItem(controller, "ReadIMEICode1", ReadIMEICode, QStringLiteral("Считать IMEI контроллера в буфер обмена"));
     controller->addSeparator();
-    addMenuItem(controller, Reconfigurate, QStringLiteral("Реконфигурировать"));
-    addMenuItem(controller, Reset, QStringLiteral("Перезапустить (Системный сброс)"));
-    addMenuItem(controller, FactoryConfig, QStringLiteral("Восстановить заводскую конфигурацию"));
-    QMenu *help = bar->addMenu(QStringLiteral("?"));
-    help->addAction(Abaut);
+    addMenuItem(controller, "Reconfigurate1", Reconfigurate, QStringLiteral("Реконфигурировать"));
+    addMenuItem(controller, "Reset1", Reset, QStringLiteral("Перезапустить (Системный сброс)"));
+    addMenuItem(controller, "N5", FactoryConfig, QStringLiteral("Восстановить заводскую конфигурацию"));
+    QMenu *help = addMenu(bar, "N14", QStringLiteral("?"));
+    addMenuItem(help, "N15", Abaut, QStringLiteral("О программе..."));
 }
 
 void TForm1::buildToolBar()
@@ -406,7 +412,7 @@ void TForm1::buildClient()
         new HiddenPanel("PanelServersPar", QStringLiteral("Сервер 1"), area),
         new HiddenPanel("PanelRegistrator", QStringLiteral("Регистратор"), area),
         new HiddenPanel("PanelNavigation", QStringLiteral("GPS приемник"), area),
-        new HiddenPanel("PanelArmIn", QStringLiteral("Вход [Arm In]"), area),
+        new ArmInPanel(area),
     };
     setCentralWidget(client);
 
@@ -415,7 +421,7 @@ void TForm1::buildClient()
     bar->setSizeGripEnabled(false);
     const int widths[4] = {500, 60, 100, 250};
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(bar);
+        QLabel *panel = PlainLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         // The last panel takes what the window leaves.
         if (i == 3)
@@ -423,6 +429,7 @@ void TForm1::buildClient()
         else
             panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText); // file names, link texts
         if (i == 1 || i == 2)
             panel->setAlignment(Qt::AlignCenter);
         bar->addWidget(panel, i == 3 ? 1 : 0);
@@ -481,7 +488,7 @@ void TForm1::FormCreate()
     Node(0)->setText(0, QStringLiteral("GSM контроллер ") + QStringLiteral("ZMV640"));
 
     // 4. The scheduler grid.
-    buildSchedulerGrid();
+    Panel2->BuildSchedulerGrid(Texts.ActionNames);
 
     // 5. Connection and status page texts.
     Panel5->CheckBoxMaskDArm[0]->setText(QStringLiteral("ОХРАНА 1"));
@@ -545,63 +552,6 @@ void TForm1::buildTree()
     }
 }
 
-void TForm1::buildSchedulerGrid()
-{
-    QTableWidget *grid = Panel2->StringGrid3;
-    const int widths[ClockPage::kColumns] = {25, 20, 46, 20, 20, 20, 20, 20, 20, 20, 40, 40, 180, 120};
-    for (int c = 0; c < ClockPage::kColumns; ++c)
-        grid->setColumnWidth(c, widths[c]);
-    for (int r = 0; r < ClockPage::kRows; ++r)
-        grid->setRowHeight(r, 22);
-    grid->horizontalHeader()->setMinimumSectionSize(18);
-    grid->verticalHeader()->setMinimumSectionSize(18);
-    const QStringList header{QStringLiteral(" №"), QString(), QStringLiteral("Время"), QStringLiteral("Пн"),
-                             QStringLiteral("Вт"), QStringLiteral("Ср"), QStringLiteral("Чт"), QStringLiteral("Пт"),
-                             QStringLiteral("Сб"), QStringLiteral("Вс"), QStringLiteral("Тест"),
-                             QStringLiteral("Инфо"), QStringLiteral("                Действие"),
-                             QStringLiteral("  Доп. параметр")};
-    const QBrush fixed = grid->palette().button();
-    auto fixedItem = [&fixed](const QString &text) {
-        auto *item = new QTableWidgetItem(text);
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(fixed);
-        return item;
-    };
-    for (int c = 0; c < ClockPage::kColumns; ++c)
-        grid->setItem(0, c, fixedItem(header[c]));
-    QStringList parameterItems{QStringLiteral("нет реакции"), QStringLiteral("включить"), QStringLiteral("выключить")};
-    for (int s = 1; s <= 14; ++s)
-        parameterItems << QStringLiteral("сценарий ") + QString::number(s);
-    for (int r = 1; r < ClockPage::kRows; ++r) {
-        grid->setItem(r, 0, fixedItem(QStringLiteral(" ") + QString::number(r)));
-        grid->setItem(r, 2, new QTableWidgetItem(QStringLiteral("00:00")));
-        for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
-            auto *holder = new QWidget;
-            auto *box = Check(holder, (QByteArray("CheckBoxTask") + QByteArray::number(r) + '_' + QByteArray::number(c)).constData(),
-                              QString());
-            auto *layout = new QHBoxLayout(holder);
-            layout->setContentsMargins(c >= 10 ? 12 : 3, 0, 0, 0);
-            layout->addWidget(box);
-            grid->setCellWidget(r, c, holder);
-        }
-        auto *action = DropDownList(nullptr, Numbered("ComboBoxActionGr", r).constData(), Texts.ActionNames);
-        action->setProperty("Tag", r);
-        connect(action, &QComboBox::activated, this, [this, r] { ComboBoxActionGrChange(r); });
-        grid->setCellWidget(r, 12, action);
-        // The parameter list sits in a holder: the grid shows its cell
-        // widgets, while the list itself stays hidden until its rule shows it.
-        auto *holder = new QWidget;
-        auto *holderLayout = new QHBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 0, 0, 0);
-        auto *parameter = DropDownList(holder, Numbered("ComboBoxParamGr", r).constData(), parameterItems);
-        holderLayout->addWidget(parameter);
-        parameter->hide();
-        grid->setCellWidget(r, 13, holder);
-    }
-    grid->setFixedSize(grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
-                       grid->verticalHeader()->length() + 2 * grid->frameWidth());
-}
-
 void TForm1::buildKeyTable()
 {
     // The table carries its header, widths and numbers from its page; here
@@ -652,7 +602,9 @@ void TForm1::probePort()
 
 void TForm1::LoadLanguageFile()
 {
-    // No language file is read yet: the window keeps its built-in texts.
+    // A file that is missing, unreadable or not one of ours changes nothing.
+    if (const std::optional<QStringList> lines = ReadLanguageFile(QStringLiteral("lng.txt")))
+        ApplyLanguage(*this, Texts, *lines);
 }
 
 // Frame handlers ---------------------------------------------------------------------
@@ -672,18 +624,6 @@ void TForm1::ComPort1AfterOpen()
     SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
     ComPort1.SetDTR(true);
     ComPort1.SetRTS(true);
-}
-
-void TForm1::ComboBoxActionGrChange(int row)
-{
-    // The action group decides the parameter list of the row and whether it
-    // is shown.
-    config::SchedulerGridRow values;
-    Binder store(Way::Store);
-    bindings_->BindSchedulerRow(store, row, values);
-    config::ApplyActionGroupRule(values);
-    Binder load(Way::Load);
-    bindings_->BindSchedulerRow(load, row, values);
 }
 
 bool TForm1::Splitter1CanResize(int)

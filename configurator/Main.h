@@ -120,8 +120,6 @@ public:
     void StorePage(int page) override;
     void LoadPage(int page) override;
     void ComPort1AfterOpen();
-    // The user chose another action in a task row (1..8) of the scheduler.
-    void ComboBoxActionGrChange(int row);
     void Timer2Timer();
     void ShowDeviceInfo(const DeviceIdent &ident);
     bool IsModelSupported();
@@ -190,7 +188,6 @@ private:
     void buildClient();
     void buildProfileRows();
     void buildTree();
-    void buildSchedulerGrid();
     void buildKeyTable();
     void fillGeneratedLists();
     void fillStatusTestLists();

@@ -68,6 +68,7 @@ int MessageBox(QWidget *parent, const QString &text, const QString &caption, uns
         return hook()(text, caption, flags);
 
     QMessageBox box(parent);
+    box.setTextFormat(Qt::PlainText); // texts carry file names
     box.setText(text);
     box.setWindowTitle(caption);
     switch (flags & 0xF0) {

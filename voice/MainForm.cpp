@@ -4,7 +4,9 @@
 #include "link/ReadData.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
+#include "platform/Labels.h"
 #include "platform/Thread.h"
+#include "platform/ToolTips.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
 #include "voice/FragmentInfo.h"
@@ -38,14 +40,6 @@ namespace {
 
 constexpr auto kWindowTitle = "Программатор голосовых сообщений";
 
-// Keeps a widget from showing tool tips (buttons whose hints the language
-// file switched off).
-class NoToolTips : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
-};
-
 QString hexSerial(const std::uint32_t (&words)[4])
 {
     QStringList parts;
@@ -77,7 +71,7 @@ QToolButton *toolButton(QToolBar *bar, QAction *action, const char *name, bool w
 
 QLabel *namedLabel(const QString &text, const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = PlainLabel(parent, text);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
@@ -288,7 +282,7 @@ void TForm1::buildControls()
 
     const int widths[] = {300, 60, 90, 50};
     for (int i = 0; i < 4; ++i) {
-        StatusBar1[i] = new QLabel(statusBar());
+        StatusBar1[i] = PlainLabel(statusBar());
         StatusBar1[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         StatusBar1[i]->setFrameShape(QFrame::Panel);
         StatusBar1[i]->setFrameShadow(QFrame::Sunken);
@@ -338,7 +332,7 @@ void TForm1::LoadLanguageFile()
     N15->setText(line[14]);
     // The device tool buttons show the new menu captions, without hints.
     for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9})
-        button->installEventFilter(new NoToolTips(button));
+        SwitchOffToolTips(button);
     GroupBox1->setTitle(QLatin1Char(' ') + line[16] + QLatin1Char(' '));
     Label11->setText(line[17]);
     Label1->setText(line[18]);

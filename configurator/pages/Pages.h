@@ -15,6 +15,9 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "configimage/PowerPage.h"
+#include "configimage/SchedulerPage.h"
+
 #include <array>
 
 // The page panels of the main window. Each panel owns its controls; members
@@ -45,10 +48,11 @@ class StatusPage : public PagePanel {
 public:
     explicit StatusPage(QWidget *parent);
 
-    QGroupBox *GroupBoxIdent;
+    QGroupBox *GroupBox15; // device identification
     QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel,
         *iLabelCountryCode, *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
     QGroupBox *GroupBoxGsm;
+    QLabel *Label111; // signal level
     QProgressBar *ProgressBarSignalQuality;
     QLabel *LabelGSMState, *LabelBalans;
     QGroupBox *GroupBoxPerimetersInfo;
@@ -62,12 +66,12 @@ public:
     std::array<QLabel *, 16> InputNumbers;   // 13..16 are Label214..Label217
     std::array<QPushButton *, 16> InputSimulate; // by input: Button25.. (see the source)
     QPushButton *Button33;
-    QGroupBox *GroupBoxOutputIndicator;
+    QGroupBox *GroupBoxOutIndicator;
     std::array<QFrame *, 7> PanelOut;         // PanelOut1..PanelOut7
-    std::array<QLabel *, 7> OutputLabels;     // 3..5 are Label125..Label127
+    std::array<QLabel *, 7> OutputLabels;     // Label121..Label127
     std::array<QPushButton *, 7> OutputOn;    // Button4, 6, .. 16
     std::array<QPushButton *, 7> OutputOff;   // Button5, 7, .. 17
-    QGroupBox *GroupBoxTestScenario;
+    QGroupBox *GroupBox28; // run a scenario on an output
     QComboBox *ComboBoxTestOut, *ComboBoxTestScen;
     QPushButton *Button20;
     QCheckBox *CheckBoxClearSaveArea;
@@ -89,7 +93,7 @@ public:
     QCheckBox *CheckBoxSysPassword;
     QLabel *Label84, *LabelSharedParWarningMsg;
     QLineEdit *MaskEditSysPassword, *MaskEditPIN, *MaskEditDTMFPass, *MaskEditPassword, *MaskEditSMSCA;
-    QGroupBox *GroupBoxBalance, *GroupBoxPresets;
+    QGroupBox *GroupBox13, *GroupBox16; // balance control, the operators' presets
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     QLineEdit *MaskEditBalansReqCMD, *MaskEditBalansIdWord, *EditBalansMinVal, *EditReqPeriodH;
     QLabel *LabelDevId;
@@ -100,6 +104,8 @@ public:
     void CheckBoxSysPasswordClick();
     // The operator presets of the balance request.
     void RadioButtonPresetClick(QLineEdit *command, const QString &commandText, const QString &keyWord);
+    // Leaving the (hidden) Modbus address edit clamps it to 1..247.
+    void EditModBusAddressExit();
 };
 
 // Pages 2-9: one connection (Panel5).
@@ -111,7 +117,7 @@ public:
     QLineEdit *MaskEditPhone;
     QLabel *Label85;
     QComboBox *ComboBoxTransportPriority, *ComboBoxGroupNum, *ComboBoxConnectionType;
-    QGroupBox *GroupBoxVoice;
+    QGroupBox *GroupBoxConSharD, *GroupBoxConDial; // voice notification, its events
     QCheckBox *CheckBoxCallEn, *CheckBoxNotACK;
     QComboBox *ComboBoxDialTranspWaitTime, *ComboBoxIncomungCallAction, *ComboBoxOnLineTime;
     QGroupBox *GroupBoxInCallToOutsAction;
@@ -120,7 +126,7 @@ public:
     Checks<4> CheckBoxMaskDArm;      // CheckBoxMaskDArm, CheckBoxMaskDArm2..4
     Checks<4> CheckBoxMaskDDisarm;
     QCheckBox *CheckBoxMaskCRestrictedArm, *CheckBoxMaskDPower, *CheckBoxMaskDTest, *CheckBoxMaskDGPS;
-    QGroupBox *GroupBoxSms;
+    QGroupBox *GroupBoxConSharS, *GroupBoxConSMS; // SMS notification, its events
     QCheckBox *CheckBoxSMSEn, *CheckBoxDebugMode, *CheckBoxJointUse;
     QComboBox *ComboBoxSMSTranspWaitTime, *ComboBoxLang, *ComboBoxUserId;
     Checks<16> CheckBoxMaskSInput;
@@ -140,7 +146,7 @@ class ClockPage : public PagePanel {
 public:
     explicit ClockPage(QWidget *parent);
 
-    QGroupBox *GroupBoxClock;
+    QGroupBox *GroupBox8; // current time and date
     QComboBox *ComboBoxTimeZone;
     QCheckBox *CheckBoxDSTEnable;
     QLineEdit *MaskEditContrCurTime, *MaskEditPCCurTime;
@@ -151,12 +157,27 @@ public:
     QGroupBox *GroupBox3;
     QTableWidget *StringGrid3;
 
+    // The grid's header, row numbers and the controls of each task row: check
+    // boxes, the action list (`actionNames`) and the hidden parameter list.
+    void BuildSchedulerGrid(const QStringList &actionNames);
+
     // The cell controls of task row r (1..8).
     QCheckBox *CellCheck(int column, int row) const;
     QComboBox *CellCombo(int column, int row) const;
 
+    // The mask of a cell's in-place editor: the time in column 2, none else.
+    QString StringGrid3GetEditMask(int column, int row) const;
+    // Only the time can be typed: editing is on while column 2 is selected.
+    void StringGrid3SelectCell(int column, int row);
+    // The action-group rule of a task row (1..8): the user chose an action.
+    void ComboBoxActionGrChange(int row);
+    // The list that column 13 of a task row holds.
+    config::SchedulerParamList ParameterList(int row) const;
+    void SetParameterList(int row, config::SchedulerParamList list);
+
     static constexpr int kRows = 9;
     static constexpr int kColumns = 14;
+    static constexpr int kTimeColumn = 2;
 };
 
 // Page 11: power, temperature, indication and tamper (Panel3).
@@ -165,26 +186,26 @@ class PowerPage : public PagePanel {
 public:
     explicit PowerPage(QWidget *parent);
 
-    QGroupBox *GroupBoxMains;
+    QGroupBox *GroupBox9, *GroupBox21; // mains power, its current value
     QComboBox *ComboBoxPowerSignAverTime, *ComboBoxRecoveryTime;
     QCheckBox *CheckBoxExtPowerFault, *CheckBoxExtPowerRec, *CheckBoxAsFaultSendGPSPos;
     QComboBox *ComboBoxFltBrdArriveOut, *ComboBoxFltBrdArriveScn, *ComboBoxFltBrdRecoveryOut,
         *ComboBoxFltBrdRecoveryScn;
     QLabel *LabelMainPower;
     QProgressBar *ProgressBarMainPower;
-    QGroupBox *GroupBoxBattery;
+    QGroupBox *GroupBox1; // battery
     QSlider *TrackBarDischargeWarn, *TrackBarDischargeAlarm;
-    QLabel *LabelDischargeWarn, *LabelDischargeAlarm;
+    QLabel *Label4, *Label14; // the two borders in per cent
     QCheckBox *CheckBoxBatteryDischargeWarnEventEn, *CheckBoxBatteryDischargeAlarmEventEn,
         *CheckBoxAsDischargeSendGPSPos;
     QComboBox *ComboBoxDischWarnBrdArrOut, *ComboBoxDischWarnBrdArrScn, *ComboBoxDischAlarmBrdArrOut,
         *ComboBoxDischAlarmBrdArrScn;
     QLabel *Label17, *LabelBatMsg;
     QProgressBar *ProgressBarBatCharge;
-    QGroupBox *GroupBoxIndication;
+    QGroupBox *GroupBox23; // indication
     QComboBox *ComboBoxIndFunction;
     QCheckBox *CheckBoxAlarmBlinking, *CheckBoxDisableLedsAtCoverClose, *CheckBoxShowActiveInsToArmOut;
-    QGroupBox *GroupBoxTemperature;
+    QGroupBox *GroupBox29; // board temperature
     QCheckBox *CheckBoxTemperatureEvent;
     QSlider *TrackBarTemperatLowBorder, *TrackBarTemperatHiBorder;
     QLabel *LabelLowBorder, *LabelHiBorder;
@@ -192,9 +213,29 @@ public:
     QComboBox *ComboBoxHiBorderLevel, *ComboBoxHiBorderOut, *ComboBoxHiBorderScn;
     QLabel *LabelTemperature, *LabelTempCurVal;
     QProgressBar *ProgressBarModemTemperature;
-    QGroupBox *GroupBoxTamper;
+    QGroupBox *GroupBox42; // housing tamper sensor
     QCheckBox *CheckBoxTamperEnable, *CheckBoxTamperInversion;
     QComboBox *ComboBoxTamperActOutN, *ComboBoxTamperActScnN;
+
+    // The ordering rules of the borders and levels. A bar's rule follows the
+    // moves it makes the other bar do through to their end, so the change
+    // events of those moves run no rule again.
+    void TrackBarDischargeWarnChange();
+    void TrackBarDischargeAlarmChange();
+    void TrackBarTemperatHiBorderChange();
+    void TrackBarTemperatLowBorderChange();
+    // Only the user's choices run these.
+    void ComboBoxHiBorderLevelChange();
+    void ComboBoxLoBorderLevelChange();
+
+private:
+    // The bars' positions and the levels' items as page values.
+    config::PowerPageValues borders() const;
+    // Runs one ordering rule on the shown values and shows its outcome.
+    void applyRule(void (*rule)(config::PowerPageValues &));
+    void showBorderLabels();
+
+    bool applyingRule_ = false;
 };
 
 // Pages 12-15: one perimeter and the key table (PanelPerimeters).
@@ -250,7 +291,8 @@ public:
     QCheckBox *CheckBox24HZone, *CheckBoxNotArmingAsActive, *CheckBoxActiveToGPS;
     QSpinBox *UpDownRecoveryTime;
     QLineEdit *EditRecoveryTime;
-    QGroupBox *GroupBoxBarriers;
+    QGroupBox *GroupBox2, *GroupBoxFiltr, *GroupBox14; // active level, false alarm filter, alarm actions
+    QGroupBox *GroupBox10; // alarm zone borders
     QSlider *TrackBarHiBarrier, *TrackBarLoBarrier;
     QLabel *LabelHiBarrier, *LabelLoBarrier, *LabelCurrentVal;
     QProgressBar *ProgressBarCurrentVal;
@@ -341,6 +383,28 @@ class HiddenPanel : public PagePanel {
     Q_OBJECT
 public:
     HiddenPanel(const char *panelName, const QString &title, QWidget *parent);
+};
+
+// The arming input (PanelArmIn): an older, single-perimeter form of the
+// perimeter page that no page shows and no page stores or loads; hidden for
+// the whole run. The output pages take the perimeters' reaction names from
+// its countdown list.
+class ArmInPanel : public HiddenPanel {
+    Q_OBJECT
+public:
+    explicit ArmInPanel(QWidget *parent);
+
+    QGroupBox *GroupBox11; // input mode
+    QComboBox *ComboBoxArmInMode;
+    QSpinBox *UpDownDelayARM;
+    QLineEdit *EditDelayARM;
+    QGroupBox *GroupBoxProtectModeLink;
+    Checks<16> CheckBoxRestrArmMode; // 1..16
+    QGroupBox *GroupBox4, *GroupBox5, *GroupBox7, *GroupBox43; // countdown, arm, watch, protect
+    Combos<7> ComboBoxCDtoRele, ComboBoxArmToRele, ComboBoxDisarmToRele, ComboBoxRAtoRele;
+    QComboBox *ComboBoxCDtoProfile, *ComboBoxArmToProfile, *ComboBoxDisarmToProfile;
+    QTableWidget *StringGrid1; // the key table
+    QLabel *LabelTouchActionDiscription;
 };
 
 } // namespace zmv::configurator
