@@ -285,3 +285,12 @@ TEST_F(PollerTest, APageOperationDuringTheRestartWaitTakesItOverWithOnePoller)
     EXPECT_EQ(ops->PanelPoller.get(), poller);
     EXPECT_TRUE(ActionsEnabled());
 }
+
+TEST_F(PollerTest, ReplacedLinkTextsReachStatusPanelThreeInTheNextCycle)
+{
+    TForm1 &f = StartRecording();
+    ASSERT_EQ(f.StatusPanelText(3), QStringLiteral("Версия устройства считана"));
+    f.Texts.LinkMessages[10] = QStringLiteral("Version read");
+    OneCycle();
+    EXPECT_EQ(f.StatusPanelText(3), QStringLiteral("Version read"));
+}
