@@ -111,6 +111,9 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
+    // A coarse timer may fire 5 % early: a restarting controller gets its
+    // whole wait.
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, [this] {
         UiOperation::WhenIdle(Timer2, [window = QPointer<TForm1>(this)] {
             if (window)

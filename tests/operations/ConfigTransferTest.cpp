@@ -353,3 +353,22 @@ TEST_F(TransferTest, TheMenuItemsAndToolButtonsStartTheOperationsAsTheKeysDo)
     EXPECT_EQ(device.FramesWithCommand(cmdReadArea1), 21);
     EXPECT_EQ(ActionName()->text(), kRead);
 }
+
+TEST_F(TransferTest, TheEditsOfThePageLeftReachTheControllerAndItsPasswordLogsIn)
+{
+    TForm1 &f = StartOnDevice();
+    f.SelectPage(config::page::General);
+    ASSERT_FALSE(f.Panel1->CheckBoxSysPassword->isChecked());
+    QTest::mouseClick(f.Panel1->CheckBoxSysPassword, Qt::LeftButton);
+    f.Panel1->MaskEditSysPassword->clear();
+    QTest::keyClicks(f.Panel1->MaskEditSysPassword, QStringLiteral("abc123"));
+    ASSERT_EQ(f.Panel1->MaskEditSysPassword->text().trimmed(), QStringLiteral("abc123"));
+    device.SetPassword({'a', 'b', 'c', '1', '2', '3'});
+
+    Press(Qt::Key_F8); // reconfigure: written, applied, no restart wait
+    EXPECT_EQ(ActionName()->text(), kProgrammed);
+    EXPECT_EQ(f.TreePage(), config::page::Status);
+    EXPECT_EQ(PayloadOf(cmdLogin), (std::vector<std::uint8_t>{'a', 'b', 'c', '1', '2', '3', 0, 0, 0}));
+    const auto written = device.Area(1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(written.data()) + config::kSysPassword, 6), "abc123");
+}

@@ -180,8 +180,9 @@ TEST_F(PollerTest, ReadingsWithoutValueOrKeyAndFailedReadsShowTheirResetValues)
         OneCycle();
         EXPECT_EQ(live->calls, c.shown);
         EXPECT_EQ(device.FramesWithCommand(cmdState) > 0, !c.editing && c.page != config::page::FirstPerimeter);
-        if (c.stateFails)
+        if (c.stateFails) {
             EXPECT_EQ(f.StatusPanelText(3), QStringLiteral("Нет ответа от устройства"));
+        }
     }
 }
 
@@ -283,4 +284,13 @@ TEST_F(PollerTest, APageOperationDuringTheRestartWaitTakesItOverWithOnePoller)
     QTest::qWait(3500); // the restart wait would have ended meanwhile
     EXPECT_EQ(ops->PanelPoller.get(), poller);
     EXPECT_TRUE(ActionsEnabled());
+}
+
+TEST_F(PollerTest, ReplacedLinkTextsReachStatusPanelThreeInTheNextCycle)
+{
+    TForm1 &f = StartRecording();
+    ASSERT_EQ(f.StatusPanelText(3), QStringLiteral("Версия устройства считана"));
+    f.Texts.LinkMessages[10] = QStringLiteral("Version read");
+    OneCycle();
+    EXPECT_EQ(f.StatusPanelText(3), QStringLiteral("Version read"));
 }
