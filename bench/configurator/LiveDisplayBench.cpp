@@ -54,12 +54,18 @@ public:
             return r;
         }
         const double start = threadCpuMs();
+        const QEvent::Type type = event->type();
         const bool r = QApplication::notify(receiver, event);
-        longestEventCpuMs = std::max(longestEventCpuMs, threadCpuMs() - start);
+        const double spent = threadCpuMs() - start;
+        if (spent > longestEventCpuMs) {
+            longestEventCpuMs = spent;
+            longestEventType = type;
+        }
         --depth_;
         return r;
     }
     double longestEventCpuMs = 0;
+    int longestEventType = 0;
 
 private:
     thread_local static int depth_;
@@ -149,13 +155,14 @@ int main(int argc, char **argv)
     app.longestEventCpuMs = 0;
     const double withPoller = longestStallMs(seconds, changeReading);
     const double cpuWithPoller = app.longestEventCpuMs;
+    const int typeWithPoller = app.longestEventType;
     const int cycles = ops->PanelPoller->Cycles.load() - cyclesBefore;
     ops->StopPoller();
     app.longestEventCpuMs = 0;
     const double without = longestStallMs(seconds, changeReading);
     std::printf("status page, controller at 19200 baud, reading changing every 50 ms, %d s: %d poller cycles\n"
-                "  longest event-loop stall %.2f ms (budget 20 ms); longest event %.2f ms of processor time\n"
+                "  longest event-loop stall %.2f ms (budget 20 ms); longest event %.2f ms of processor time (event type %d)\n"
                 "  same window without a poller: stall %.2f ms, longest event %.2f ms of processor time\n",
-                seconds, cycles, withPoller, cpuWithPoller, without, app.longestEventCpuMs);
+                seconds, cycles, withPoller, cpuWithPoller, typeWithPoller, without, app.longestEventCpuMs);
     return withPoller < 20.0 ? 0 : 1;
 }
