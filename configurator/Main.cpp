@@ -9,6 +9,7 @@
 #include "configurator/PageScrollArea.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
+#include "operations/Identification.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
@@ -107,6 +108,9 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
+    // A coarse timer may fire 5 % early: a restarting controller gets its
+    // whole wait.
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, [this] {
         UiOperation::WhenIdle(Timer2, [window = QPointer<TForm1>(this)] {
             if (window)
@@ -129,6 +133,7 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
     // The constructor's own steps.
     bindings_ = std::make_unique<PageBindings>(*this);
+    live_ = std::make_unique<operations::LiveDisplay>();
     config::BuildFactoryImage(ZMVConfigImage);
     for (int i = 0; i < kAcceptedVersionCount; ++i)
         AcceptedVersions[i] = configurator::AcceptedVersions()[i];
@@ -151,6 +156,56 @@ TForm1::~TForm1()
 void TForm1::SetOperations(std::unique_ptr<operations::DeviceOperations> operations)
 {
     operations_ = std::move(operations);
+}
+
+void TForm1::SetLiveDisplay(std::unique_ptr<operations::LiveDisplay> live)
+{
+    live_ = live ? std::move(live) : std::make_unique<operations::LiveDisplay>();
+}
+
+QStringList TForm1::AcceptedVersionList() const
+{
+    return QStringList(AcceptedVersions.begin(), AcceptedVersions.end());
+}
+
+operations::IdentificationLabels TForm1::Identification()
+{
+    StatusPage *p = Panel10;
+    return {p->iDeviceNameLabel, p->iModificationLabel, p->iHardVerLabel, p->iSoftVerLabel, p->iDateLabel,
+            p->iLabelCountryCode, p->iLabelDevSN,       p->iLabelDevSNLocked, p->iGSMIMEILabel, p->iBLLabel};
+}
+
+bool TForm1::ClearModesMemoryRequested() const
+{
+    return Panel10->CheckBoxClearSaveArea->isChecked();
+}
+
+void TForm1::StartPollerTimer(int milliseconds)
+{
+    Timer2->setInterval(milliseconds);
+    Timer2->start();
+}
+
+bool TForm1::StopPollerTimer()
+{
+    const bool pending = Timer2->isActive();
+    Timer2->stop();
+    return pending;
+}
+
+void TForm1::ShowDeviceInfo(const DeviceIdent &ident)
+{
+    operations::ShowDeviceInfo(*this, ident);
+}
+
+bool TForm1::IsModelSupported()
+{
+    return operations::IsModelSupported(*this);
+}
+
+bool TForm1::IsVersionSupported()
+{
+    return operations::IsVersionSupported(*this);
 }
 
 StatusLabel &TForm1::Status(operations::StatusTarget target)

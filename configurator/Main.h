@@ -2,6 +2,7 @@
 
 #include "configimage/ZMVConfigImage.h"
 #include "configurator/Texts.h"
+#include "link/ControllerRecords.h"
 #include "operations/DeviceWindow.h"
 #include "platform/ComPort.h"
 #include "platform/WidgetStatus.h"
@@ -120,6 +121,9 @@ public:
     void LoadPage(int page) override;
     void ComPort1AfterOpen();
     void Timer2Timer();
+    void ShowDeviceInfo(const DeviceIdent &ident);
+    bool IsModelSupported();
+    bool IsVersionSupported();
     void DisableControls() override;
     void EnableControls() override;
     void LoadLanguageFile();
@@ -144,6 +148,17 @@ public:
     TComPort &Port() override { return ComPort1; }
     QStringList LinkMessages() const override { return Texts.LinkMessages; }
     QStringList GsmStateMessages() const override { return Texts.GsmStateMessages; }
+    QStringList AcceptedVersionList() const override;
+    operations::IdentificationLabels Identification() override;
+    bool ClearModesMemoryRequested() const override;
+    void StartPollerTimer(int milliseconds) override;
+    bool StopPollerTimer() override;
+    QWidget *DialogOwner() override { return this; }
+    QString ComPortCaption() const override { return Texts.ComPortCaption; }
+    QString ComPortOpenErrorText() const override { return Texts.ComPortOpenErrorText; }
+    operations::LiveDisplay &Live() override { return *live_; }
+    // The live display the poller shows its readings on.
+    void SetLiveDisplay(std::unique_ptr<operations::LiveDisplay> live);
     StatusLabel &Status(operations::StatusTarget target) override;
     ProgressBar &Progress(operations::StatusTarget target) override;
     void Repaint() override;
@@ -187,6 +202,7 @@ private:
     QList<QTreeWidgetItem *> nodes_;
     std::unique_ptr<PageBindings> bindings_;
     std::unique_ptr<operations::DeviceOperations> operations_;
+    std::unique_ptr<operations::LiveDisplay> live_;
     std::unique_ptr<QLabelStatus> actionStatus_, sysParStatus_, hiddenStatus_;
     std::unique_ptr<QProgressBarProgress> actionProgress_, sysParProgress_;
     bool closing_ = false;
