@@ -24,7 +24,7 @@ constexpr int kRightColumnX = 264;
 constexpr int kBarWidth = 153;
 constexpr int kBarHeight = 17;
 constexpr int kGroupWidth = kRightColumnX + 200 + 64;
-constexpr int kGroupHeight = kFirstRowTop + 7 * kRowPitch + 50;
+constexpr int kGroupHeight = kFirstRowTop + 7 * kRowPitch + 46; // the last lower bar ends at 454
 
 } // namespace
 
@@ -34,8 +34,8 @@ ProfilePage::ProfilePage(QWidget *parent) : PagePanel("PanelProfile", parent)
 {
     Title = TitleLabel(this, "Label221");
     auto *page = new QVBoxLayout(this);
-    page->setSpacing(3);
-    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(2);
+    page->setContentsMargins(4, 2, 4, 2);
     page->addWidget(Title);
     auto *body = new QHBoxLayout;
     page->addLayout(body, 1);
