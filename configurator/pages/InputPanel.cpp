@@ -101,16 +101,16 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     level->setContentsMargins(4, 2, 4, 2);
     level->addWidget(ComboBoxSensActLevel);
     params->addRow(GroupBox2);
-    params->addRow(QStringLiteral("Время усреднения"), ComboBoxAverageTime);
-    params->addRow(QStringLiteral("Задержка тревоги"), ComboBoxDelayTime);
+    params->addRow(Label(this, "Label94", QStringLiteral("Время усреднения")), ComboBoxAverageTime);
+    params->addRow(Label(this, "Label95", QStringLiteral("Задержка тревоги")), ComboBoxDelayTime);
     params->addRow(Label(this, "Label80", QStringLiteral("Питание датчиков")), ComboBoxSensorPwrSource);
     auto *filterForm = new QFormLayout(GroupBoxFiltr);
     filterForm->setVerticalSpacing(2);
     auto *filter = new QHBoxLayout;
     filter->addWidget(ComboBoxActiveTriggerNum);
-    filter->addWidget(Label(GroupBoxFiltr, nullptr, QStringLiteral("за")));
+    filter->addWidget(Label(GroupBoxFiltr, "Label103", QStringLiteral("за")));
     filter->addWidget(ComboBoxAlarmDelayTime);
-    filterForm->addRow(Label(GroupBoxFiltr, nullptr, QStringLiteral("Срабатываний для тревоги")), filter);
+    filterForm->addRow(Label(GroupBoxFiltr, "Label100", QStringLiteral("Срабатываний для тревоги")), filter);
     filterForm->addRow(Label(GroupBoxFiltr, "Label76", QStringLiteral("Тревожных событий за охрану")), ComboBoxAlarmTry);
     params->addRow(GroupBoxFiltr);
     // The alarm actions, listening and recovery go under the borders.
@@ -122,8 +122,8 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     ComboBoxReleToAlarm->view()->setMinimumWidth(ComboBoxReleToAlarm->view()->sizeHintForColumn(0) + 24);
     auto *listen = new QFormLayout;
     listen->setVerticalSpacing(2);
-    listen->addRow(QStringLiteral("Прослушивание, соединение"), ComboBoxListenNum);
-    listen->addRow(QStringLiteral("Восстановление, мин."), UpDownRecoveryTime);
+    listen->addRow(Label(this, "StaticText2", QStringLiteral("Прослушивание, соединение")), ComboBoxListenNum);
+    listen->addRow(Label(this, "Label35", QStringLiteral("Восстановление, мин.")), UpDownRecoveryTime);
     CheckBox24HZone = Check(this, "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
     CheckBoxNotArmingAsActive = Check(this, "CheckBoxNotArmingAsActive",
                                       QStringLiteral("Не переходить в режим Охрана при активном состоянии входа"));
@@ -164,9 +164,9 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     MaskEditMaxVal = Edit(PanelAnalogue, "MaskEditMaxVal", 10);
     for (QLineEdit *edit : {MaskEditMinVal, MaskEditMaxVal})
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000000")) + 12);
-    analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Минимальное значение")), 0, 0);
+    analogue->addWidget(Label(PanelAnalogue, "Label152", QStringLiteral("Минимальное значение")), 0, 0);
     analogue->addWidget(MaskEditMinVal, 0, 1);
-    analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Максимальное значение")), 1, 0);
+    analogue->addWidget(Label(PanelAnalogue, "Label151", QStringLiteral("Максимальное значение")), 1, 0);
     analogue->addWidget(MaskEditMaxVal, 1, 1);
     bars->addWidget(PanelAnalogue, 3, 0, 1, 3);
     auto *right = new QVBoxLayout;
@@ -201,6 +201,12 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     actions->addWidget(GroupBoxInPasActions);
     page->addLayout(actions, 3, 0, 1, 2);
     page->setRowStretch(4, 1);
+
+    // Captions the page never shows; they exist so that every text of a
+    // language file has its control.
+    for (auto [group, name] : {std::pair<QWidget *, const char *>{this, "Label88"}, {GroupBoxFiltr, "Label99"},
+                               {GroupBoxFiltr, "Label89"}, {GroupBoxFiltr, "Label91"}, {GroupBox10, "Label93"}})
+        Label(group, name, QString())->hide();
 
     connect(TrackBarHiBarrier, &QSlider::valueChanged, this, &InputPage::TrackBarHiBarrierChange);
     connect(TrackBarLoBarrier, &QSlider::valueChanged, this, &InputPage::TrackBarLoBarrierChange);

@@ -236,7 +236,13 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
 
     CheckBoxClearSaveArea = Check(this, "CheckBoxClearSaveArea",
                                   QStringLiteral("При программировании очистить память режимов"));
-    page->addWidget(CheckBoxClearSaveArea);
+    // Label112 stands beside the check box with no text of its own; a
+    // language file hides it.
+    auto *clear = new QHBoxLayout;
+    clear->addWidget(CheckBoxClearSaveArea);
+    clear->addWidget(Label(this, "Label112", QString()));
+    clear->addStretch();
+    page->addLayout(clear);
     ProgressBar1 = Make<QProgressBar>(this, "ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -90,6 +91,33 @@ public:
     bool hasHeightForWidth() const override { return false; }
 };
 
+// The second line of a radio button's caption: a click on it chooses the
+// button, as a click on the first line does.
+class RadioSecondLine : public QLabel {
+public:
+    RadioSecondLine(QRadioButton *radio, const char *name, const QString &text)
+        : QLabel(radio->parentWidget()), radio_(radio)
+    {
+        setObjectName(QLatin1String(name));
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setContentsMargins(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+                               + radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio),
+                           0, 0, 0);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && radio_->isEnabled())
+            radio_->click();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    QRadioButton *radio_;
+};
+
 } // namespace
 
 // Pages 12-15 ----------------------------------------------------------------
@@ -116,7 +144,7 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     connect(EditPerimDelayARM, &QLineEdit::textEdited, this, &PerimeterPage::EditPerimDelayARMChange);
     name->addWidget(Label(this, "Label164", QStringLiteral("Имя")), 0, 0);
     name->addWidget(ComboBoxPerimetrName, 0, 1);
-    name->addWidget(Label(this, nullptr, QStringLiteral("Задержка постановки, сек.")), 1, 0);
+    name->addWidget(Label(this, "Label165", QStringLiteral("Задержка постановки, сек.")), 1, 0);
     name->addWidget(UpDownPerimDelayARM, 1, 1);
     left->addLayout(name);
 
@@ -124,15 +152,21 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     auto *arm = new QVBoxLayout(GroupBox46);
     arm->setSpacing(1);
     arm->setContentsMargins(6, 2, 6, 4);
+    // A radio button's caption keeps to one line; the second half of a mode
+    // stands under it as a label of its own, in line with the caption.
     RadioButtonPerimPulsAD = Make<QRadioButton>(GroupBox46, "RadioButtonPerimPulsAD",
-        QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.\nПереход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."));
+                                                QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
     RadioButtonPerimPulsARM = Make<QRadioButton>(GroupBox46, "RadioButtonPerimPulsARM",
-        QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек.\nСмена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
+                                                 QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек."));
     RadioButtonPerimTouchAD = Make<QRadioButton>(GroupBox46, "RadioButtonPerimTouchAD",
                                                  QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory"));
     RadioButtonPerimPulsAD->setChecked(true);
     arm->addWidget(RadioButtonPerimPulsAD);
+    arm->addWidget(new RadioSecondLine(RadioButtonPerimPulsAD, "Label192",
+                                       QStringLiteral("Переход в режим НАБЛЮДЕНИЕ - импульс < 3 Сек.")));
     arm->addWidget(RadioButtonPerimPulsARM);
+    arm->addWidget(new RadioSecondLine(RadioButtonPerimPulsARM, "Label166",
+                                       QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")));
     arm->addWidget(RadioButtonPerimTouchAD);
     left->addWidget(GroupBox46);
 

@@ -299,6 +299,26 @@ TEST_F(WindowFixture, TypedDelayAndRecoveryTimeAreClampedAndWrittenBack)
     EXPECT_EQ(f.ZMVConfigImage[config::InputRecordAt(0) + config::input::RecoveryTime] & 0x3F, 63);
 }
 
+TEST_F(WindowFixture, ClickingAModesSecondLineChoosesTheMode)
+{
+    TForm1 &f = Start();
+    showWindow(f);
+    f.SelectPage(kPerimeterPage);
+    PerimeterPage &page = *f.PanelPerimeters;
+    auto *underArm = page.findChild<QLabel *>(QStringLiteral("Label166"));
+    auto *underPulse = page.findChild<QLabel *>(QStringLiteral("Label192"));
+    ASSERT_TRUE(underArm && underPulse);
+    QTest::mouseClick(underArm, Qt::LeftButton);
+    EXPECT_TRUE(page.RadioButtonPerimPulsARM->isChecked());
+    EXPECT_FALSE(page.RadioButtonPerimPulsAD->isChecked());
+    f.SelectPage(kPerimeterPage + 1);
+    EXPECT_EQ(f.ZMVConfigImage[config::PerimeterRecordAt(0) + config::perimeter::ArmInMode], 3);
+
+    f.SelectPage(kPerimeterPage);
+    QTest::mouseClick(underPulse, Qt::LeftButton);
+    EXPECT_TRUE(page.RadioButtonPerimPulsAD->isChecked());
+}
+
 // ---------------------------------------------------------------------------
 // Input page
 

@@ -255,28 +255,13 @@ TEST(LanguageFileRead, OnlyAFileOfExactlyItsLinesAndSignatureIsUsed)
     EXPECT_FALSE(ReadLanguageFile(dir.path()).has_value());
 }
 
-// Targets whose controls the window does not have yet: the scenario help
-// text comes with its page's rules; the others are labels whose text and
-// place are not known yet. Each is expected to be
-// missing, so that this list shrinks as they arrive.
-const QStringList kPendingTargets{
-    "Label112",
-    "Label165", "Label166", "Label192",
-    "Label152", "Label151", "Label93", "Label94", "Label95", "Label88",
-    "Label100", "Label103", "Label99", "Label89", "Label91", "StaticText2", "Label35",
-};
-
 TEST_F(WindowFixture, EveryTargetOfTheLanguageFileExistsOnceUnderItsName)
 {
     TForm1 &f = Start();
     const QStringList names = LanguageTargetNames();
     EXPECT_GT(names.size(), 400);
-    for (const QString &name : names) {
-        const qsizetype found = f.findChildren<QObject *>(name).size();
-        EXPECT_EQ(found, kPendingTargets.contains(name) ? 0 : 1) << name.toStdString();
-    }
-    for (const QString &name : kPendingTargets)
-        EXPECT_TRUE(names.contains(name)) << name.toStdString();
+    for (const QString &name : names)
+        EXPECT_EQ(f.findChildren<QObject *>(name).size(), 1) << name.toStdString();
 }
 
 TEST_F(LanguageFileTest, APrefixedFileChangesEveryMappedTextAndNothingElse)
@@ -315,13 +300,13 @@ TEST_F(LanguageFileTest, APrefixedFileChangesEveryMappedTextAndNothingElse)
     }
 
     // Every named target changed, but for the sources the file does not change
-    // (the status page's output labels, a pending label) with their copies,
-    // and the targets whose change is no text.
+    // (the status page's output labels) with their copies, and the targets
+    // whose change is no text.
     static const QRegularExpression unchanged(QStringLiteral(
-        "^(Label12[1-7]|CheckBoxInfoR[1-7]|RadioButtonPerimTouchAD|SpeedButton[723]|GroupBoxRsOutsStimulus|Label112|GroupBox16|ComboBoxTimeZone"
+        "^(Label12[1-7]|CheckBoxInfoR[1-7]|SpeedButton[723]|GroupBoxRsOutsStimulus|GroupBox16|ComboBoxTimeZone"
         "|ComboBox(SensName|SensActSt|SensPassSt|ReleName|ReleNameAct|ReleNameDeact))$"));
     for (const QString &name : LanguageTargetNames()) {
-        if (unchanged.match(name).hasMatch() || kPendingTargets.contains(name))
+        if (unchanged.match(name).hasMatch())
             continue;
         const QString segment = QLatin1Char('/') + name;
         const bool hit = std::any_of(changed.begin(), changed.end(), [&](const QString &key) {
@@ -376,6 +361,10 @@ TEST_F(LanguageFileTest, LinesLandWhereTheFileFormatPutsThem)
         {.what = "S arm 4", .name = "CheckBoxMaskSArm4", .shows = "L183"},
         {.what = "info input 1", .name = "CheckBoxInfoIn1", .shows = "L158"},
         {.what = "pulse ARM takes line 279, not 280", .name = "RadioButtonPerimPulsARM", .shows = "L279"},
+        {.what = "the line under pulse AD", .name = "Label192", .shows = "L280"},
+        {.what = "touch AD takes line 281", .name = "RadioButtonPerimTouchAD", .shows = "L281"},
+        {.what = "alarm zone maximum", .name = "Label151", .shows = "L314"},
+        {.what = "listening on an alarm", .name = "StaticText2", .shows = "L337"},
         {.what = "perimeter copy of box 7", .name = "GroupBox47", .shows = " L269 "},
         {.what = "output label in box 48", .name = "Label174", .shows = "L89"},
         {.what = "input active action label", .name = "Label34", .shows = "L94"},
