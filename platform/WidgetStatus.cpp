@@ -55,8 +55,10 @@ void QProgressBarProgress::SetPosition(int position)
 void QProgressBarProgress::show(QProgressBar *bar, Frame &frame, int position)
 {
     frame.pending = false;
-    // The bar repaints itself when the change shows on the screen.
+    // setValue repaints only once the change reaches a style-sized chunk
+    // (9 pixels in most styles); a frame shows every pixel of progress.
     bar->setValue(position);
+    bar->update();
     frame.shown.start();
 }
 

@@ -56,3 +56,23 @@ TEST(QProgressBarProgress, PaintsAtMostOnceAFrameAndEndsExact)
     progress.SetPosition(100000);
     EXPECT_EQ(bar.value(), 100000);
 }
+
+// A slow transfer (a block a frame or slower) shows each step, however small
+// against the bar's chunks.
+TEST(QProgressBarProgress, ShowsEachSlowStepEvenBelowAChunk)
+{
+    QProgressBar bar;
+    bar.resize(400, 20);
+    bar.show();
+    QProgressBarProgress progress(&bar);
+    progress.SetPosition(0);
+    progress.SetMax(100000);
+    QTest::qWait(2 * QProgressBarProgress::kFrameMs);
+    PaintCounter counter;
+    bar.installEventFilter(&counter);
+    for (int step = 1; step <= 10; ++step) {
+        progress.SetPosition(step * 500); // half a percent: 2 pixels
+        QTest::qWait(QProgressBarProgress::kFrameMs + 4);
+        EXPECT_GE(counter.paints, step) << step;
+    }
+}
