@@ -1,5 +1,7 @@
 #include "configurator/Main.h"
 
+#include "configurator/PageStack.h"
+
 #include "configimage/Configuration.h"
 #include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
@@ -19,7 +21,6 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStackedLayout>
 #include <QStatusBar>
 #include <QStyle>
 #include <QScrollBar>
@@ -276,7 +277,7 @@ void TForm1::buildClient()
 
     auto *area = new QWidget(client);
     area->setObjectName(QStringLiteral("PageArea"));
-    pages_ = new QStackedLayout(area);
+    pages_ = new PageStack(area);
     layout->addWidget(area, 1);
 
     Panel10 = new StatusPage(area);

@@ -16,7 +16,6 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QSlider;
-class QStackedLayout;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -34,6 +33,7 @@ class InputsPage;
 class OutputPage;
 class OutputsPage;
 class PagePanel;
+class PageStack;
 class PerimeterPage;
 class PowerPage;
 class ProfilePage;
@@ -159,7 +159,7 @@ private:
     void preparePage(int page);
     void probePort();
 
-    QStackedLayout *pages_ = nullptr;
+    PageStack *pages_ = nullptr;
     std::array<QLabel *, 4> statusPanels_{};
     QList<QTreeWidgetItem *> nodes_;
     std::unique_ptr<PageBindings> bindings_;
