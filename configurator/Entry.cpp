@@ -1,6 +1,7 @@
 #include "configurator/Entry.h"
 
 #include "configurator/Main.h"
+#include "operations/ConfiguratorOperations.h"
 #include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
 
@@ -40,6 +41,7 @@ int RunConfigurator(int argc, char **argv)
     return RunProgram(argc, argv, ApplicationTitle(), [](SingleInstance &instance) {
         QApplication::setApplicationDisplayName(QString());
         TForm1 form;
+        form.SetOperations(std::make_unique<operations::ConfiguratorOperations>(form));
         instance.OnSecondCopy = [&form] {
             form.showNormal();
             form.raise();

@@ -7,6 +7,7 @@
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
 #include "configurator/PageBindings.h"
+#include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
 #include "platform/Thread.h"
@@ -87,6 +88,11 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
     TMPLabel = Label(this, "TMPLabel", QStringLiteral("-"));
     TMPLabel->hide();
+    actionStatus_ = std::make_unique<QLabelStatus>(Panel10->ActionName);
+    sysParStatus_ = std::make_unique<QLabelStatus>(Panel11->LabelSysParMsg);
+    hiddenStatus_ = std::make_unique<QLabelStatus>(TMPLabel);
+    actionProgress_ = std::make_unique<QProgressBarProgress>(Panel10->ProgressBar1);
+    sysParProgress_ = std::make_unique<QProgressBarProgress>(Panel11->ProgressBarSysPar);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new QTimer(this);
@@ -119,7 +125,6 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
         AcceptedVersions[i] = configurator::AcceptedVersions()[i];
     ControllerTimeText.clear();
     EditingControllerTime = 0;
-    GpsFixState &= ~0x07;
     Panel5->ComboBoxLang->addItem(QStringLiteral("Korvex"));
     Texts = BuiltInFormTexts();
     buildProfileRows();
@@ -130,8 +135,33 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
 TForm1::~TForm1()
 {
-    // The status poller belongs to the device operations; none runs yet.
-    PanelPoller = nullptr;
+    // The poller reads the window while it runs: it ends before the window.
+    operations_.reset();
+}
+
+void TForm1::SetOperations(std::unique_ptr<operations::DeviceOperations> operations)
+{
+    operations_ = std::move(operations);
+}
+
+StatusLabel &TForm1::Status(operations::StatusTarget target)
+{
+    switch (target) {
+    case operations::StatusTarget::ActionName: return *actionStatus_;
+    case operations::StatusTarget::SysParMsg: return *sysParStatus_;
+    case operations::StatusTarget::Hidden: break;
+    }
+    return *hiddenStatus_;
+}
+
+ProgressBar &TForm1::Progress(operations::StatusTarget target)
+{
+    return target == operations::StatusTarget::SysParMsg ? *sysParProgress_ : *actionProgress_;
+}
+
+void TForm1::Repaint()
+{
+    repaint();
 }
 
 void TForm1::buildActions()
@@ -553,8 +583,7 @@ void TForm1::probePort()
 
 void TForm1::LoadLanguageFile()
 {
-    // The language file "lng.txt" replaces the texts of the window; it is
-    // read here once the built-in texts and lists are in place.
+    // No language file is read yet: the window keeps its built-in texts.
 }
 
 // Frame handlers ---------------------------------------------------------------------
@@ -596,7 +625,8 @@ bool TForm1::Splitter1CanResize(int)
 void TForm1::Timer2Timer()
 {
     Timer2->stop();
-    // The status poller starts here once the device operations exist.
+    if (operations_)
+        operations_->StartPoller();
     EnableControls();
 }
 
@@ -674,20 +704,8 @@ void TForm1::SelectPage(int page)
 
 PagePanel *TForm1::PanelOf(int page) const
 {
-    if (page == 0) return Panel10;
-    if (page == 1) return Panel1;
-    if (page <= 9) return Panel5;
-    if (page == 10) return Panel2;
-    if (page == 11) return Panel3;
-    if (page <= 15) return PanelPerimeters;
-    if (page == 16) return Panel7;
-    if (page <= 32) return Panel6;
-    if (page == 33) return Panel8;
-    if (page <= 40) return Panel9;
-    if (page == 41) return Panel12;
-    if (page == 42) return PanelProfileMain;
-    if (page <= 50) return PanelProfile;
-    return Panel11;
+    const PageTable::Row *row = PageTable::Of(page);
+    return row ? row->panel(*this) : nullptr;
 }
 
 void TForm1::StorePage(int page)
@@ -723,128 +741,40 @@ int TForm1::LoadProgramSettings()
 void TForm1::TreeView1Change()
 {
     const int p = TreePage();
-    if (p < 0)
+    const PageTable::Row *row = PageTable::Of(p);
+    if (!row)
         return;
 
-    // 1. Leave the old page.
-    if ((PreviousPage >= 1 && PreviousPage <= 32) || (PreviousPage >= 34 && PreviousPage <= 50)) {
-        StorePage(PreviousPage);
-    } else if (PreviousPage == 51) {
-        for (QAction *action : {Programm, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig})
-            action->setEnabled(true);
-        StorePage(51);
-    }
+    // Leave the old page: its controls go into the image. The system
+    // parameters page gives back the device actions it held.
+    if (PreviousPage == config::page::SystemParams)
+        SetPageDeviceActionsEnabled(true);
+    StorePage(PreviousPage);
 
-    // 2. Enter the new page: title, preparation, load, panel.
-    PagePanel *panel = PanelOf(p);
-    const bool titleFirst = !(p >= 17 && p <= 32);
-    if (titleFirst && panel->Title)
+    // Enter the new page: title, preparation, load, panel.
+    PagePanel *panel = row->panel(*this);
+    if (!row->titleAfterPreparation && panel->Title)
         panel->Title->setText(Node(p)->text(0));
-    preparePage(p);
-    if (!titleFirst && panel->Title)
+    if (row->prepare)
+        row->prepare(*this, p);
+    if (row->titleAfterPreparation && panel->Title)
         panel->Title->setText(Node(p)->text(0));
-    if (p != 0 && p != 33)
-        LoadPage(p);
+    LoadPage(p);
     pages_->setCurrentWidget(panel);
-    if (p >= 12 && p <= 15)
+    if (row->kind == config::PageKind::Perimeter)
         PanelPerimeters->PlaceKeyCheckBoxes();
     panel->raise();
 
-    // 3.
     PreviousPage = p;
 
-    // 4. The analog value display of the input page follows every switch.
+    // The analog value display of the input page follows every switch.
     bindings_->UpdateSensorValueLabels();
 }
 
-void TForm1::preparePage(int p)
+void TForm1::SetPageDeviceActionsEnabled(bool enabled)
 {
-    if (p == 0) {
-        StatusPage *s = Panel10;
-        for (int i = 12; i < 16; ++i) {
-            s->PanelLed[i]->show();
-            s->InputNumbers[i]->show();
-            s->InputSimulate[i]->show();
-        }
-        for (int o = 4; o < 7; ++o) {
-            s->PanelOut[o]->show();
-            s->OutputLabels[o]->show();
-            s->OutputOn[o]->show();
-            s->OutputOff[o]->show();
-        }
-        fillStatusTestLists();
-        s->ActionName->clear();
-    } else if (p >= 2 && p <= 9) {
-        ConnectionPage *c = Panel5;
-        c->Label85->show();
-        c->ComboBoxTransportPriority->show();
-        c->GroupBoxInCallToOutsAction->show();
-        for (int k = 4; k < 16; ++k) {
-            c->CheckBoxMaskDInput[k]->show();
-            c->CheckBoxMaskSInput[k]->show();
-        }
-        c->CheckBoxMaskSProfile->show();
-        for (int q = 1; q < 4; ++q) {
-            c->CheckBoxMaskDArm[q]->show();
-            c->CheckBoxMaskDDisarm[q]->show();
-            c->CheckBoxMaskSArm[q]->show();
-            c->CheckBoxMaskSDisarm[q]->show();
-        }
-    } else if (p == 10) {
-        for (int k = 8; k < 16; ++k)
-            Panel2->CheckBoxInfoIn[k]->show();
-        for (int o = 4; o < 7; ++o)
-            Panel2->CheckBoxInfoR[o]->show();
-        for (int k = 4; k < 8; ++k)
-            Panel2->CheckBoxInfoIn[k]->show();
-    } else if (p == 11) {
-        for (QComboBox *box : {Panel3->ComboBoxHiBorderLevel, Panel3->ComboBoxLoBorderLevel}) {
-            box->clear();
-            box->addItems(TemperatureLevelItems());
-        }
-        Panel3->ComboBoxIndFunction->clear();
-        for (int i : {0, 1, 2, 7})
-            Panel3->ComboBoxIndFunction->addItem(Texts.LedFunctionNames.value(i));
-    } else if (p >= 12 && p <= 15) {
-        PerimeterPage *per = PanelPerimeters;
-        for (int k = 8; k < 16; ++k)
-            per->CheckBoxInputLinkType[k]->show();
-        per->LabelPerimetersActionDiscription->clear();
-        if (p == 12) {
-            per->LabelRedirectToOut->show();
-            per->CheckBoxRedirectToOut->hide();
-        } else {
-            per->LabelRedirectToOut->hide();
-            per->CheckBoxRedirectToOut->setText(Texts.RedirectCaptionPrefix + QLatin1Char(' ') + QString::number(p - 12));
-            per->CheckBoxRedirectToOut->show();
-        }
-    } else if (p == 16) {
-        Panel7->ImageZMV640InsKD207->show();
-    } else if (p >= 17 && p <= 24) {
-        Panel6->ComboBoxSensorPwrSource->setEnabled(true);
-    } else if (p >= 25 && p <= 32) {
-        Panel6->ComboBoxSensorPwrSource->setEnabled(false);
-        Panel6->ComboBoxSensorPwrSource->setCurrentIndex(0);
-    } else if (p == 33) {
-        Panel8->ImageZMV640OutsKD207->show();
-    } else if (p == 41) {
-        QTableWidget *grid = Panel12->StringGrid2;
-        grid->setColumnCount(20);
-        grid->setRowCount(15);
-        auto *title = grid->item(0, 0);
-        if (!title) {
-            title = new QTableWidgetItem;
-            grid->setItem(0, 0, title);
-        }
-        title->setText(Texts.ScenarioGridTitle);
-        title->setFlags(Qt::ItemIsEnabled);
-        grid->setColumnWidth(0, 110);
-        grid->setRowHeight(0, 28);
-        grid->setCurrentCell(1, 1);
-    } else if (p == 51) {
-        for (QAction *action : {Programm, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig})
-            action->setEnabled(false);
-    }
+    for (QAction *action : {Programm, ReadConf, CompareConf, Reconfigurate, Reset, FactoryConfig})
+        action->setEnabled(enabled);
 }
 
 // About box and device actions ---------------------------------------------------------
@@ -858,16 +788,15 @@ void TForm1::AbautExecute()
     delete box;
 }
 
-// The device operations come with the live status; their actions exist so
-// that menus, tool bar, short cuts and the enabled states are in place.
-void TForm1::ProgrammExecute() {}
-void TForm1::ReadConfExecute() {}
-void TForm1::CompareConfExecute() {}
-void TForm1::ReconfigurateExecute() {}
-void TForm1::ResetExecute() {}
-void TForm1::FactoryConfigExecute() {}
-void TForm1::ReadIMEICodeExecute() {}
-void TForm1::ComPortConfigExecute() {}
+// The device handlers hand over to the operations.
+void TForm1::ProgrammExecute() { if (operations_) operations_->Program(); }
+void TForm1::ReadConfExecute() { if (operations_) operations_->Read(); }
+void TForm1::CompareConfExecute() { if (operations_) operations_->Compare(); }
+void TForm1::ReconfigurateExecute() { if (operations_) operations_->Reconfigure(); }
+void TForm1::ResetExecute() { if (operations_) operations_->Restart(); }
+void TForm1::FactoryConfigExecute() { if (operations_) operations_->FactoryReset(); }
+void TForm1::ReadIMEICodeExecute() { if (operations_) operations_->ReadImei(); }
+void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort(); }
 
 // File actions ---------------------------------------------------------------------------
 

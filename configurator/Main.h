@@ -2,7 +2,9 @@
 
 #include "configimage/ZMVConfigImage.h"
 #include "configurator/Texts.h"
+#include "operations/DeviceWindow.h"
 #include "platform/ComPort.h"
+#include "platform/WidgetStatus.h"
 
 #include <QMainWindow>
 
@@ -45,8 +47,9 @@ class PageBindings;
 
 // The main window of the configuration program: its frame (menu, tool bar,
 // page tree, status bar), its texts, the page panels, the configuration image
-// and the file actions.
-class TForm1 : public QMainWindow {
+// and the file actions. It lends itself to the device operations as their
+// DeviceWindow; its device handlers hand over to the operations it is given.
+class TForm1 : public QMainWindow, public operations::DeviceWindow {
     Q_OBJECT
 public:
     // Constructs the window and runs its start-up (FormCreate).
@@ -63,8 +66,8 @@ public:
     QTimer *Timer1, *Timer2;
     TComPort ComPort1;
 
-    QString StatusPanelText(int panel) const;
-    void SetStatusPanelText(int panel, const QString &text);
+    QString StatusPanelText(int panel) const override;
+    void SetStatusPanelText(int panel, const QString &text) override;
 
     // --- Configuration, texts and state ------------------------------------------
     config::ZMVConfigImage ZMVConfigImage;
@@ -76,7 +79,6 @@ public:
     QString ControllerTimeText;
     float GpsLatitude = 0, GpsLongitude = 0;
     std::uint8_t GpsFixState = 0;
-    void *PanelPoller = nullptr; // the running status poller, none yet
 
     std::array<QCheckBox *, 16> ProfileInputUsed{};
     std::array<QSlider *, 16> ProfileInputHiBar{}, ProfileInputLoBar{};
@@ -102,9 +104,9 @@ public:
     // The panel of a page (0..51).
     PagePanel *PanelOf(int page) const;
     // The absolute index of the selected node (0..51), -1 before start-up.
-    int TreePage() const;
+    int TreePage() const override;
     // Selects the node of a page; the page switch runs.
-    void SelectPage(int page);
+    void SelectPage(int page) override;
     QTreeWidgetItem *Node(int page) const;
 
     // --- Handlers ---------------------------------------------------------------
@@ -114,20 +116,35 @@ public:
     void N7Click();
     void TreeView1Change();
     bool Splitter1CanResize(int newSize);
-    void StorePage(int page);
-    void LoadPage(int page);
+    void StorePage(int page) override;
+    void LoadPage(int page) override;
     void ComPort1AfterOpen();
     // The user chose another action in a task row (1..8) of the scheduler.
     void ComboBoxActionGrChange(int row);
     void Timer2Timer();
-    void DisableControls();
-    void EnableControls();
+    void DisableControls() override;
+    void EnableControls() override;
     void LoadLanguageFile();
     int SaveConfigFile(const QString &fileName);
     int LoadConfigFile(const QString &fileName);
     int SaveProgramSettings();
     int LoadProgramSettings();
     PageBindings &Bindings() { return *bindings_; }
+
+    // --- Device operations --------------------------------------------------------
+    // The operations the device handlers run; the window starts without any
+    // and its device actions then do nothing.
+    void SetOperations(std::unique_ptr<operations::DeviceOperations> operations);
+    operations::DeviceOperations *Operations() const { return operations_.get(); }
+
+    // What the operations use of the window.
+    config::ZMVConfigImage &Image() override { return ZMVConfigImage; }
+    TComPort &Port() override { return ComPort1; }
+    QStringList LinkMessages() const override { return Texts.LinkMessages; }
+    QStringList GsmStateMessages() const override { return Texts.GsmStateMessages; }
+    StatusLabel &Status(operations::StatusTarget target) override;
+    ProgressBar &Progress(operations::StatusTarget target) override;
+    void Repaint() override;
 
     void FileNew1Execute();
     void FileOpen1Execute();
@@ -142,10 +159,16 @@ public:
     void ReadIMEICodeExecute();
     void ComPortConfigExecute();
 
+    // The six device actions that the system parameters page holds off
+    // while it is shown.
+    void SetPageDeviceActionsEnabled(bool enabled);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class PageTable;
+
     void buildActions();
     void buildMenu();
     void buildToolBar();
@@ -156,13 +179,15 @@ private:
     void buildKeyTable();
     void fillGeneratedLists();
     void fillStatusTestLists();
-    void preparePage(int page);
     void probePort();
 
     PageStack *pages_ = nullptr;
     std::array<QLabel *, 4> statusPanels_{};
     QList<QTreeWidgetItem *> nodes_;
     std::unique_ptr<PageBindings> bindings_;
+    std::unique_ptr<operations::DeviceOperations> operations_;
+    std::unique_ptr<QLabelStatus> actionStatus_, sysParStatus_, hiddenStatus_;
+    std::unique_ptr<QProgressBarProgress> actionProgress_, sysParProgress_;
     bool closing_ = false;
 };
 

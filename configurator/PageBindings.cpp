@@ -4,6 +4,7 @@
 #include "configimage/Configuration.h"
 #include "configimage/ProgramSettings.h"
 #include "configurator/Main.h"
+#include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ void PageBindings::Load(int page)
     Bind(page, Way::Store);
     config::PageTexts texts = Texts();
     config::OutputSourceTexts sources;
-    if (page >= config::page::FirstOutput && page < config::page::Scenarios) {
+    if (config::IsPageOf(page, config::PageKind::Output)) {
         for (int p = 0; p < kTreePageCount; ++p)
             sources.NodeTexts << form_.Node(p)->text(0);
         QComboBox *reactions = form_.Panel6->ComboBoxActRele[0];
@@ -100,7 +101,7 @@ void PageBindings::Load(int page)
             sources.ReactionNames << reactions->itemText(i);
         texts.OutputSources = &sources;
         // Captions of the relay pages and of the output pages.
-        const int kind = page <= 35 ? 0 : 1;
+        const int kind = page < config::page::FirstPlainOutput ? 0 : 1;
         form_.Panel9->CheckBoxReleEn->setText(form_.Texts.ReleEnabledCaptions.value(kind));
         form_.Panel9->GroupBoxRsOutsStimulus->setTitle(form_.Texts.StimulusCaptions.value(kind));
     }
@@ -108,35 +109,17 @@ void PageBindings::Load(int page)
     if (page == config::page::General)
         form_.Panel1->CheckBoxSysPasswordClick();
     Bind(page, Way::Load);
-    if (page >= config::page::FirstConnection && page < config::page::Scheduler)
+    if (config::IsPageOf(page, config::PageKind::Connection))
         form_.Panel5->ComboBoxIncomungCallActionChange();
 }
 
 void PageBindings::Bind(int page, Way way)
 {
+    const PageTable::Row *row = PageTable::Of(page);
+    if (!row || !row->bind)
+        return;
     Binder b(way);
-    if (page == config::page::General)
-        bindGeneral(b, values_.General);
-    else if (page >= config::page::FirstConnection && page < config::page::Scheduler)
-        bindConnection(b, values_.Connection);
-    else if (page == config::page::Scheduler)
-        bindScheduler(b, values_.Scheduler);
-    else if (page == config::page::Power)
-        bindPower(b, values_.Power);
-    else if (page >= config::page::FirstPerimeter && page < config::page::InputsGeneral)
-        bindPerimeter(b, values_.Perimeter);
-    else if (page == config::page::InputsGeneral)
-        bindInputsGeneral(b, values_.InputsGeneral);
-    else if (page >= config::page::FirstInput && page < config::page::Outputs)
-        bindInput(b, values_.Input);
-    else if (page >= config::page::FirstOutput && page < config::page::Scenarios)
-        bindOutput(b, values_.Output);
-    else if (page == config::page::Scenarios)
-        bindScenario(b, values_.Scenario);
-    else if (page >= config::page::FirstProfile && page < config::page::SystemParams)
-        bindProfile(b, values_.Profile);
-    else if (page == config::page::SystemParams)
-        bindSystemParams(b, values_.SystemParams);
+    row->bind(*this, b);
 }
 
 // One list per panel -----------------------------------------------------------------

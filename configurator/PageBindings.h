@@ -43,6 +43,8 @@ public:
     void LoadFactoryMainBlock();
 
 private:
+    friend class PageTable;
+
     void bindGeneral(Binder &b, config::GeneralPageValues &v);
     void bindConnection(Binder &b, config::ConnectionPageValues &v);
     void bindScheduler(Binder &b, config::SchedulerPageValues &v);

@@ -33,7 +33,8 @@ bool isWordChar(char c)
 }
 
 // Waits until fd is ready for `events` or the deadline passes. Returns false
-// on time-out; throws through `hangup` when the device went away.
+// on time-out, and also when the device went away, which it reports by
+// setting `hangup`.
 bool waitReady(int fd, short events, Clock::time_point deadline, bool &hangup)
 {
     for (;;) {

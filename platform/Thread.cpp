@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <cassert>
+#include <pthread.h>
+#include <sched.h>
 #include <cerrno>
 #include <map>
 #include <sys/eventfd.h>
@@ -218,6 +220,7 @@ void TThread::Resume()
 
 void TThread::body()
 {
+    SetPriority(Priority);
     Execute();
     {
         std::lock_guard lock(mutex_);
@@ -225,6 +228,20 @@ void TThread::body()
     }
     ended_.notify_all();
     HandOver::Wake();
+}
+
+void TThread::SetPriority(TThreadPriority priority)
+{
+    Priority = priority;
+    // The scheduler knows two classes a program may choose freely: idle
+    // (runs only when nothing else wants the processor) and normal. Higher
+    // priorities need rights a desktop program has not; they stay normal.
+    // Only the thread itself changes its class, so a change made before the
+    // start takes effect when it runs.
+    if (!started_.load() || std::this_thread::get_id() != thread_.get_id())
+        return;
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), priority == tpIdle ? SCHED_IDLE : SCHED_OTHER, &param);
 }
 
 int TThread::WaitFor()

@@ -99,7 +99,10 @@ public:
     int WaitFor();
     bool Finished() const { return finished_.load(); }
 
+    // The priority the thread runs at. Set it before Resume, or call
+    // SetPriority from the thread itself to change it while it runs.
     TThreadPriority Priority = tpNormal;
+    void SetPriority(TThreadPriority priority);
     int ReturnValue = 0;
 
 protected:

@@ -204,3 +204,43 @@ TEST(PageRoundTrip, TheSameControlsStoredTwiceGiveTheSameBytes)
         }
     }
 }
+
+TEST(PageTable, EveryPageHasItsKindAndItsIndexWithinTheKind)
+{
+    struct Case {
+        int page;
+        PageKind kind;
+        int index;
+    };
+    const Case cases[] = {
+        {.page = 0, .kind = PageKind::Status, .index = 0},
+        {.page = 1, .kind = PageKind::General, .index = 0},
+        {.page = 2, .kind = PageKind::Connection, .index = 0},
+        {.page = 9, .kind = PageKind::Connection, .index = 7},
+        {.page = 10, .kind = PageKind::Scheduler, .index = 0},
+        {.page = 11, .kind = PageKind::Power, .index = 0},
+        {.page = 12, .kind = PageKind::Perimeter, .index = 0},
+        {.page = 15, .kind = PageKind::Perimeter, .index = 3},
+        {.page = 16, .kind = PageKind::InputsGeneral, .index = 0},
+        {.page = 17, .kind = PageKind::Input, .index = 0},
+        {.page = 32, .kind = PageKind::Input, .index = 15},
+        {.page = 33, .kind = PageKind::Outputs, .index = 0},
+        {.page = 34, .kind = PageKind::Output, .index = 0},
+        {.page = 40, .kind = PageKind::Output, .index = 6},
+        {.page = 41, .kind = PageKind::Scenarios, .index = 0},
+        {.page = 42, .kind = PageKind::Profiles, .index = 0},
+        {.page = 43, .kind = PageKind::Profile, .index = 0},
+        {.page = 50, .kind = PageKind::Profile, .index = 7},
+        {.page = 51, .kind = PageKind::SystemParams, .index = 0},
+    };
+    for (const Case &c : cases) {
+        const PageRange *row = FindPage(c.page);
+        ASSERT_NE(row, nullptr) << c.page;
+        EXPECT_EQ(row->kind, c.kind) << c.page;
+        EXPECT_EQ(row->IndexOf(c.page), c.index) << c.page;
+        EXPECT_TRUE(IsPageOf(c.page, c.kind)) << c.page;
+    }
+    EXPECT_EQ(FindPage(-1), nullptr);
+    EXPECT_EQ(FindPage(page::kCount), nullptr);
+    EXPECT_FALSE(IsPageOf(page::kCount, PageKind::SystemParams));
+}

@@ -2,6 +2,7 @@
 
 #include "configurator/Main.h"
 #include "configurator/pages/Pages.h"
+#include "operations/ConfiguratorOperations.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -52,11 +53,22 @@ protected:
         return *form;
     }
 
+    // The window with its device operations, as the program builds it.
+    TForm1 &StartWithOperations()
+    {
+        Start();
+        auto operations = std::make_unique<operations::ConfiguratorOperations>(*form);
+        ops = operations.get();
+        form->SetOperations(std::move(operations));
+        return *form;
+    }
+
     QString Path(const QString &name) const { return QDir(dir.path()).filePath(name); }
 
     QTemporaryDir dir;
     QString previousDir;
     std::unique_ptr<TForm1> form;
+    operations::ConfiguratorOperations *ops = nullptr; // owned by the window
     std::vector<ShownBox> boxes;
     int boxAnswer = IDOK;
     struct FileDialogRequest {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <sched.h>
+
 using namespace zmv;
 
 namespace {
@@ -227,4 +229,22 @@ TEST(UiOperation, ScopesNestAndWhenIdleRunsAtOnceOutsideThem)
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(TThread, PriorityIsTheSchedulingClassOfTheRunningThread)
+{
+    // A worker that starts idle, reports its class, then returns to normal
+    // and reports again.
+    std::vector<int> policies;
+    Worker worker([&](Worker &self) {
+        policies.push_back(sched_getscheduler(0));
+        self.SetPriority(TThread::tpNormal);
+        policies.push_back(sched_getscheduler(0));
+        self.SetPriority(TThread::tpIdle);
+        policies.push_back(sched_getscheduler(0));
+    });
+    worker.Priority = TThread::tpIdle;
+    worker.Resume();
+    worker.WaitFor();
+    EXPECT_EQ(policies, (std::vector<int>{SCHED_IDLE, SCHED_OTHER, SCHED_IDLE}));
 }
