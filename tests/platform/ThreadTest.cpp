@@ -79,7 +79,7 @@ TEST(TThread, HandOversAreServedByTheEventLoopWhenNobodyWaits)
 // times and finishes while the user-interface thread serves nothing; the
 // call then runs once and sees the latest value, and a call handed over
 // after it (with waiting) runs after it.
-TEST(HandOver, PostedCallsNeverWaitAndRunOnceBeforeLaterHandOvers)
+TEST(TThread, PostedHandOversNeverWaitAndRunOnceBeforeLaterOnes)
 {
     std::atomic<int> latest{0};
     std::vector<std::pair<char, int>> ran;
