@@ -220,6 +220,9 @@ void TThread::Resume()
 
 void TThread::body()
 {
+    // Set here, not read from thread_: Resume assigns thread_ while this
+    // thread may already run.
+    runningId_.store(std::this_thread::get_id());
     SetPriority(Priority);
     Execute();
     {
@@ -238,7 +241,7 @@ void TThread::SetPriority(TThreadPriority priority)
     // priorities need rights a desktop program has not; they stay normal.
     // Only the thread itself changes its class, so a change made before the
     // start takes effect when it runs.
-    if (!started_.load() || std::this_thread::get_id() != thread_.get_id())
+    if (!started_.load() || std::this_thread::get_id() != runningId_.load())
         return;
     sched_param param{};
     pthread_setschedparam(pthread_self(), priority == tpIdle ? SCHED_IDLE : SCHED_OTHER, &param);

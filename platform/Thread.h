@@ -123,6 +123,7 @@ private:
 
     const bool createSuspended_;
     std::thread thread_;
+    std::atomic<std::thread::id> runningId_{}; // the worker's own id while it runs
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> terminated_{false};
