@@ -200,10 +200,12 @@ double median(std::vector<double> v)
 
 // sox's raw IMA ADPCM encoder on the same samples, against this one, in
 // turn in each iteration: sox's encoding is the CPU time of
-// `sox file.wav -t ima out` less that of `sox file.wav -t raw out` (the
-// same reading and writing without encoding); this encoder's is the CPU time
-// of importing the same file and packing the bank. Reported: the medians and
-// their ratio (above 1: this encoder is faster). Skipped without sox.
+// `sox -D file.wav -t ima out` less that of `sox -D file.wav -t raw out`
+// (the same reading and writing without encoding; -D: no dither, which sox
+// would otherwise add before reducing to 4 bits, so that only its encoder
+// is timed); this encoder's is the CPU time of importing the same file and
+// packing the bank. Reported: the medians and their ratio (above 1: this
+// encoder is faster). Skipped without sox.
 void BM_SoxRawImaAgainstThisEncoder(benchmark::State &state)
 {
     const std::string wav = writeFullBankWav();
@@ -216,8 +218,8 @@ void BM_SoxRawImaAgainstThisEncoder(benchmark::State &state)
     VoiceBank bank;
     std::vector<double> sox, ours;
     for (auto _ : state) {
-        const double ima = childCpuSeconds({"sox", wav, "-t", "ima", out});
-        const double copy = childCpuSeconds({"sox", wav, "-t", "raw", out});
+        const double ima = childCpuSeconds({"sox", "-D", wav, "-t", "ima", out});
+        const double copy = childCpuSeconds({"sox", "-D", wav, "-t", "raw", out});
         const double start = threadCpuSeconds();
         const WavImportResult result = ImportWavFile(bank, 0, wav);
         bank.PackImage();
