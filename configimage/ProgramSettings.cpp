@@ -29,10 +29,14 @@ int SaveProgramSettings(const QString &fileName, const std::string &portName)
     std::string port = portName;
     if (port.rfind("/dev/", 0) == 0)
         port.erase(0, 5);
+    // A name the field cannot hold whole is not remembered: cut short it
+    // would name another device (ttyUSB10 would read back as ttyUSB1).
+    if (port.size() > static_cast<std::size_t>(kPortChars))
+        port = kFallbackPortName;
     QByteArray record(kProgramSettingsSize, '\0');
     auto *out = reinterpret_cast<std::uint8_t *>(record.data());
     std::memcpy(out, kProgramSettingsHeader, kProgramSettingsHeaderSize);
-    for (int i = 0; i < kPortChars && i < static_cast<int>(port.size()) && port[i] != '\0'; ++i)
+    for (int i = 0; i < static_cast<int>(port.size()) && port[i] != '\0'; ++i)
         out[kPortOffset + i] = static_cast<std::uint8_t>(port[i]);
     link::Put32(out + kCheckOffset, kProgramSettingsCheckWord);
     return WriteFileReplacing(fileName, record) ? 0 : 1;

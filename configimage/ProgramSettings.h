@@ -23,9 +23,13 @@ static_assert(kProgramSettingsCheckWord != 0);
 // The file's full name in the start directory.
 QString ProgramSettingsPath(const QString &startDir);
 
-// Writes the header, the first 7 characters of the port name (a leading
-// "/dev/" left out) and the check word. A new file replaces the old one only
-// once it is completely written. 0 written, 1 failed.
+// The port of a start without a usable settings file.
+constexpr char kFallbackPortName[] = "COM1";
+
+// Writes the header, the port name (a leading "/dev/" left out) and the check
+// word. A name longer than the 7 characters the file holds is not remembered:
+// the file gets the fallback port instead. A new file replaces the old one
+// only once it is completely written. 0 written, 1 failed.
 int SaveProgramSettings(const QString &fileName, const std::string &portName);
 
 // Tells whether a port name read from the file is one the program may open.

@@ -67,6 +67,9 @@ TAboutBox::TAboutBox(TForm1 *mainWindow, QWidget *owner) : QDialog(owner), mainW
     Label3->setGeometry(8, 80, 70, 18);
     Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
+    // The caption and the versions text may come from a language file.
+    Label1->setTextFormat(Qt::PlainText);
+    Label2->setTextFormat(Qt::PlainText);
     Label2->setGeometry(80, 80, 233, 18);
 
     MemoVersionList = new QPlainTextEdit(Panel1);

@@ -39,12 +39,16 @@ QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool
 
 QLabel *Label(QWidget *parent, const char *name, const QString &caption)
 {
-    return Make<QLabel>(parent, name, caption);
+    // Labels show texts from language files and from the controller: never
+    // as markup.
+    auto *label = Make<QLabel>(parent, name, caption);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 QLabel *TitleLabel(QWidget *parent, const char *name)
 {
-    auto *label = Make<QLabel>(parent, name);
+    auto *label = Label(parent, name, QString());
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.15);

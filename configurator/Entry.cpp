@@ -4,12 +4,11 @@
 #include "operations/ConfiguratorOperations.h"
 #include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupProbe.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace zmv::configurator {
 
@@ -39,7 +38,6 @@ void takeScreenshots(TForm1 &form, const QStringList &arguments)
 int RunConfigurator(int argc, char **argv)
 {
     return RunProgram(argc, argv, ApplicationTitle(), [](SingleInstance &instance) {
-        QApplication::setApplicationDisplayName(QString());
         TForm1 form;
         form.SetOperations(std::make_unique<operations::ConfiguratorOperations>(form));
         instance.OnSecondCopy = [&form] {
@@ -56,12 +54,8 @@ int RunConfigurator(int argc, char **argv)
                 takeScreenshots(form, arguments.mid(shots + 1));
                 form.close();
             });
-        } else if (qEnvironmentVariableIntValue("ZMV_STARTUP_PROBE") == 1) {
-            QTimer::singleShot(0, &form, [&form] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                form.close();
-            });
+        } else {
+            StartupProbe(form);
         }
         QApplication::exec();
     });

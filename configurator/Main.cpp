@@ -6,16 +6,19 @@
 #include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
+#include "configurator/LanguageFile.h"
+#include "configurator/NodeToolTips.h"
 #include "configurator/PageBindings.h"
+#include "configurator/PageScrollArea.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 #include "platform/Thread.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,8 +26,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
-#include <QStyle>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,33 +44,40 @@ QAction *makeAction(QObject *owner, const char *name, const QString &caption, co
 {
     auto *action = new QAction(caption, owner);
     action->setObjectName(QLatin1String(name));
+    // Hints are tool tips only: a status tip would cover the status panels.
     action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setStatusTip(hint);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     return action;
 }
 
-// A menu entry with its own caption that runs an action and follows its
-// enabled state; the action keeps its short cut, which the entry displays.
-void addMenuItem(QMenu *menu, QAction *action, const QString &caption)
+// A menu entry of its own that runs an action and follows its enabled state,
+// so that a language file can give it another caption than the action's.
+// It displays the action's short cut, which stays the action's: the entry's
+// copy acts only while the open menu has the focus.
+QAction *addMenuItem(QMenu *menu, const char *name, QAction *action, const QString &caption)
 {
-    if (caption == action->text()) {
-        menu->addAction(action);
-        return;
-    }
-    QString text = caption;
-    if (!action->shortcut().isEmpty())
-        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-    auto *item = menu->addAction(text);
-    item->setObjectName(action->objectName() + QStringLiteral("Item"));
+    auto *item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(action->shortcut());
+    item->setShortcutContext(Qt::WidgetShortcut);
     item->setEnabled(action->isEnabled());
     QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
     QObject::connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    return item;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
 }
 
 constexpr int kTreeWidth = 209;
 constexpr int kSplitterWidth = 3;
+constexpr int kClientWidth = 925;
+constexpr int kClientHeight = 554;
 
 } // namespace
 
@@ -219,26 +229,26 @@ void TForm1::buildMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
-    file->addAction(FileNew1);
-    file->addAction(FileOpen1);
-    file->addAction(FileSave1);
+    QMenu *file = addMenu(bar, "N1", QStringLiteral("Файл"));
+    addMenuItem(file, "N13", FileNew1, QStringLiteral("Установить стандартную конфигурацию"));
+    addMenuItem(file, "N2", FileOpen1, QStringLiteral("Открыть файл конфигурации..."));
+    addMenuItem(file, "N3", FileSave1, QStringLiteral("Сохранить текущую конфигурацию в файл..."));
     file->addSeparator();
     file->addAction(N7);
-    QMenu *settings = bar->addMenu(QStringLiteral("Настройка"));
-    settings->addAction(ComPortConfig);
-    QMenu *controller = bar->addMenu(QStringLiteral("Контроллер"));
-    addMenuItem(controller, Programm, QStringLiteral("Программировать"));
-    addMenuItem(controller, ReadConf, QStringLiteral("Считать конфигурацию"));
-    addMenuItem(controller, CompareConf, QStringLiteral("Сравнить конфигурацию"));
+    QMenu *settings = addMenu(bar, "N8", QStringLiteral("Настройка"));
+    addMenuItem(settings, "COMPortSetup", ComPortConfig, QStringLiteral("COM порт..."));
+    QMenu *controller = addMenu(bar, "N9", QStringLiteral("Контроллер"));
+    addMenuItem(controller, "N10", Programm, QStringLiteral("Программировать"));
+    addMenuItem(controller, "N11", ReadConf, QStringLiteral("Считать конфигурацию"));
+    addMenuItem(controller, "N12", CompareConf, QStringLiteral("Сравнить конфигурацию"));
     controller->addSeparator();
-    addMenuItem(controller, ReadIMEICode, QStringLiteral("Считать IMEI контроллера в буфер обмена"));
+    addMenuItem(controller, "ReadIMEICode1", ReadIMEICode, QStringLiteral("Считать IMEI контроллера в буфер обмена"));
     controller->addSeparator();
-    addMenuItem(controller, Reconfigurate, QStringLiteral("Реконфигурировать"));
-    addMenuItem(controller, Reset, QStringLiteral("Перезапустить (Системный сброс)"));
-    addMenuItem(controller, FactoryConfig, QStringLiteral("Восстановить заводскую конфигурацию"));
-    QMenu *help = bar->addMenu(QStringLiteral("?"));
-    help->addAction(Abaut);
+    addMenuItem(controller, "Reconfigurate1", Reconfigurate, QStringLiteral("Реконфигурировать"));
+    addMenuItem(controller, "Reset1", Reset, QStringLiteral("Перезапустить (Системный сброс)"));
+    addMenuItem(controller, "N5", FactoryConfig, QStringLiteral("Восстановить заводскую конфигурацию"));
+    QMenu *help = addMenu(bar, "N14", QStringLiteral("?"));
+    addMenuItem(help, "N15", Abaut, QStringLiteral("О программе..."));
 }
 
 void TForm1::buildToolBar()
@@ -268,6 +278,9 @@ void TForm1::buildToolBar()
         button->setObjectName(QLatin1String(tool.name));
         button->setDefaultAction(tool.action);
         button->setAutoRaise(true);
+        // Speed buttons never hold the focus: a key meant for the tree or a
+        // page must not run "Новый" or a device action.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(tool.wide ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
         if (tool.wide)
             button->setMinimumWidth(110);
@@ -293,10 +306,21 @@ void TForm1::buildClient()
     TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TreeView1->header()->setStretchLastSection(false);
+    new NodeToolTips(TreeView1);
     layout->addWidget(TreeView1);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         if (current)
             TreeView1Change();
+    });
+    // Collapsing the branch that holds the selected node selects the
+    // collapsed node, and its page is shown.
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *collapsed) {
+        for (QTreeWidgetItem *item = TreeView1->currentItem(); item; item = item->parent()) {
+            if (item->parent() == collapsed) {
+                TreeView1->setCurrentItem(collapsed);
+                return;
+            }
+        }
     });
 
     // The splitter between tree and pages never moves: a fixed gap.
@@ -305,10 +329,10 @@ void TForm1::buildClient()
     splitter->setFixedWidth(kSplitterWidth);
     layout->addWidget(splitter);
 
-    auto *area = new QWidget(client);
-    area->setObjectName(QStringLiteral("PageArea"));
+    auto *scroll = new PageScrollArea(client);
+    QWidget *area = scroll->Area();
     pages_ = new PageStack(area);
-    layout->addWidget(area, 1);
+    layout->addWidget(scroll, 1);
 
     Panel10 = new StatusPage(area);
     Panel1 = new GeneralPage(area);
@@ -334,7 +358,7 @@ void TForm1::buildClient()
         new HiddenPanel("PanelServersPar", QStringLiteral("Сервер 1"), area),
         new HiddenPanel("PanelRegistrator", QStringLiteral("Регистратор"), area),
         new HiddenPanel("PanelNavigation", QStringLiteral("GPS приемник"), area),
-        new HiddenPanel("PanelArmIn", QStringLiteral("Вход [Arm In]"), area),
+        new ArmInPanel(area),
     };
     setCentralWidget(client);
 
@@ -345,8 +369,13 @@ void TForm1::buildClient()
     for (int i = 0; i < 4; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
+        // The last panel takes what the window leaves.
+        if (i == 3)
+            panel->setMinimumWidth(0);
+        else
+            panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText); // file names, link texts
         if (i == 1 || i == 2)
             panel->setAlignment(Qt::AlignCenter);
         bar->addWidget(panel, i == 3 ? 1 : 0);
@@ -395,8 +424,7 @@ void TForm1::buildProfileRows()
 void TForm1::FormCreate()
 {
     // 1. The program directory.
-    const QString current = QDir::currentPath();
-    StartDir = current.isEmpty() ? QString() : current + QLatin1Char('/');
+    StartDir = StartDirectory();
 
     // 2. Caption.
     setWindowTitle(MainWindowCaption());
@@ -427,18 +455,13 @@ void TForm1::FormCreate()
     // 7. Expand the tree and show the status page.
     TreeView1->expandAll();
     SelectPage(0);
+    TreeView1->setFocus(); // the arrow keys move through the pages at once
 
     // 8. Generated item lists.
     fillGeneratedLists();
 
     // 9. The language file.
     LoadLanguageFile();
-
-    // The tree never moves; it is as wide as designed, or as its longest
-    // node needs so that no node text is cut.
-    const int textWidth = static_cast<QAbstractItemView *>(TreeView1)->sizeHintForColumn(0);
-    TreeView1->setFixedWidth(std::max(kTreeWidth, textWidth + 2 * TreeView1->frameWidth() +
-                                                      TreeView1->verticalScrollBar()->sizeHint().width()));
 
     // 10. The status page's test lists.
     fillStatusTestLists();
@@ -454,10 +477,9 @@ void TForm1::FormCreate()
     // 13. Port probe.
     probePort();
 
-    // The window is as large as its pages need, at least as designed.
-    QSize size(925, 554 + menuBar()->sizeHint().height());
-    size = size.expandedTo(minimumSizeHint());
-    setFixedSize(size);
+    // The designed client area below the menu: the window fits a 1024 x 768
+    // screen with its frame.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 void TForm1::buildTree()
@@ -583,7 +605,9 @@ void TForm1::probePort()
 
 void TForm1::LoadLanguageFile()
 {
-    // No language file is read yet: the window keeps its built-in texts.
+    // A file that is missing, unreadable or not one of ours changes nothing.
+    if (const std::optional<QStringList> lines = ReadLanguageFile(QStringLiteral("lng.txt")))
+        ApplyLanguage(*this, Texts, *lines);
 }
 
 // Frame handlers ---------------------------------------------------------------------

@@ -422,9 +422,11 @@ void PageBindings::SaveConfigurationInForce()
     // A "default.cnt" that start-up refused is the user's configuration
     // still: keep it as "default.cnt.bak" before it is overwritten.
     if (refusedInForce_ && QFileInfo(kConfigurationInForce).absoluteFilePath() == refusedPath_) {
-        const QString backup = refusedPath_ + QStringLiteral(".bak");
+        // By its relative name: the absolute one is not the file system's
+        // when the directory's name is not UTF-8.
+        const QString backup = kConfigurationInForce + QStringLiteral(".bak");
         QFile::remove(backup);
-        if (!QFile::rename(refusedPath_, backup))
+        if (!QFile::rename(kConfigurationInForce, backup))
             return; // never overwrite a configuration that could not be kept
         refusedInForce_ = false;
     }

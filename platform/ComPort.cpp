@@ -27,9 +27,30 @@ bool allDigits(const std::string &s, size_t from)
     return true;
 }
 
-bool isWordChar(char c)
+// Names of serial-line devices: a family and a number. UARTs (ttyS and those
+// of systems on a chip), USB adapters and modems, gadget serial and Bluetooth
+// serial links. Virtual consoles (tty0..tty63) are none of these.
+constexpr const char *kSerialFamilies[] = {
+    "ttyS",  "ttyUSB", "ttyACM", "ttyAMA", "ttyO",  "ttySAC", "ttymxc", "ttyTHS", "ttyPS", "ttyMSM",
+    "ttyHS", "ttyGS",  "ttyXRUSB", "ttySC", "ttyMAX", "ttyUL", "ttyLP", "ttyMV",  "ttyRPMSG", "rfcomm",
+};
+
+bool isSerialLineName(const std::string &name)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    for (const char *family : kSerialFamilies) {
+        const size_t length = std::strlen(family);
+        if (name.compare(0, length, family) == 0 && allDigits(name, length))
+            return true;
+    }
+    return false;
+}
+
+// Gives up exclusivity, so that the closed line is free for everybody, and
+// closes the descriptor.
+void releaseAndClose(int fd)
+{
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
 }
 
 // Waits until fd is ready for `events` or the deadline passes. Returns false
@@ -75,7 +96,7 @@ TComPort::~TComPort()
 {
     const int fd = fd_.exchange(-1);
     if (fd >= 0)
-        ::close(fd);
+        releaseAndClose(fd);
 }
 
 void TComPort::ApplyConfiguratorSettings(TComPort &port)
@@ -109,20 +130,9 @@ std::string TComPort::DevicePath(const std::string &given)
     }
     if (name.rfind("pts/", 0) == 0 && allDigits(name, 4))
         return "/dev/" + name;
-    // Serial devices only: ttyS0, ttyUSB0, ttyACM0, ttyAMA0, rfcomm0 ...
-    size_t from = 0;
-    if (name.rfind("tty", 0) == 0)
-        from = 3;
-    else if (name.rfind("rfcomm", 0) == 0 && allDigits(name, 6))
+    if (isSerialLineName(name))
         return "/dev/" + name;
-    else
-        return {};
-    if (name.size() == from)
-        return {};
-    for (size_t i = from; i < name.size(); ++i)
-        if (!isWordChar(name[i]))
-            return {};
-    return "/dev/" + name;
+    return {};
 }
 
 void TComPort::fail(const std::string &what, int err) const
@@ -140,6 +150,11 @@ int TComPort::checkedFd(const char *what) const
 
 void TComPort::Open()
 {
+    open(nullptr);
+}
+
+void TComPort::open(termios *found)
+{
     if (Connected())
         return;
     const std::string path = DevicePath(Port);
@@ -149,18 +164,24 @@ void TComPort::Open()
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         fail("cannot open", errno);
-    auto giveUp = [&](const char *what) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // Another holder's exclusivity is theirs: only close.
         const int err = errno;
         ::close(fd);
+        fail("port in use", err);
+    }
+    ::ioctl(fd, TIOCEXCL); // a further open of the device fails (root excepted)
+    auto giveUp = [&](const char *what) {
+        const int err = errno;
+        releaseAndClose(fd);
         fail(what, err);
     };
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        giveUp("port in use");
-    ::ioctl(fd, TIOCEXCL); // a further open of the device fails (root excepted)
 
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0)
         giveUp("not a serial port");
+    if (found)
+        *found = tio;
     ::cfmakeraw(&tio);
     tio.c_cflag |= CLOCAL | CREAD;
     tio.c_cflag &= ~(CRTSCTS | PARENB | CSTOPB | CSIZE);
@@ -197,18 +218,22 @@ void TComPort::Close()
     const int fd = fd_.exchange(-1);
     if (fd < 0)
         return;
-    ::close(fd);
+    releaseAndClose(fd);
     if (OnAfterClose)
         OnAfterClose();
 }
 
 bool TComPort::Probe()
 {
+    const bool wasOpen = Connected();
+    termios found{};
     try {
-        Open();
+        open(&found);
     } catch (const EComPort &) {
     }
     const bool opened = Connected();
+    if (opened && !wasOpen)
+        ::tcsetattr(fd_.load(), TCSANOW, &found);
     Close();
     return opened;
 }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+struct termios;
+
 namespace zmv {
 
 // Raised by every failing port operation. Callers show their own texts; the
@@ -31,8 +33,13 @@ struct TComTimeouts {
 
 // The serial port of one main form. Ports are named as the system names its
 // devices ("ttyUSB0", "ttyS0", "pts/3", also "/dev/ttyUSB0"); "COMn" stands for
-// "ttyS<n-1>". Only names of devices directly in /dev (or /dev/pts) are ever
-// opened; any other name fails as a missing port does.
+// "ttyS<n-1>". Only serial lines are ever opened: the families of serial
+// devices directly in /dev (ttyS, ttyUSB, ttyACM, ttyAMA, rfcomm and the like)
+// and pseudo-terminals (pts/N); a virtual console (tty0), the terminal of the
+// process (tty), the console and any other name fail as a missing port does.
+//
+// An open port is the program's alone (TIOCEXCL and flock); closing it gives
+// it back to everybody.
 //
 // One thread uses an open port at a time; the owner sets Port and the settings
 // before a transaction starts and does not touch them while it runs.
@@ -66,7 +73,9 @@ public:
     void Open();
     void Close();
     // Opens the port and closes it again: true when it could be opened.
-    // Failures are swallowed; an open port is closed as well.
+    // Failures are swallowed; an open port is closed as well. The line
+    // settings are put back as they were found, so that a device that is no
+    // controller (a modem, another program's line) is left as it was.
     bool Probe();
     bool Connected() const { return fd_.load() >= 0; }
 
@@ -82,6 +91,8 @@ public:
     static bool IsValidPortName(const std::string &name) { return !DevicePath(name).empty(); }
 
 private:
+    // Opens and sets up the line; the settings found on it go to `found`.
+    void open(termios *found);
     int checkedFd(const char *what) const;
     void setModemLine(int line, bool on);
     [[noreturn]] void fail(const std::string &what, int err) const;

@@ -42,6 +42,38 @@ bool writeAll(int fd, const std::uint8_t *bytes, std::size_t count)
     return true;
 }
 
+// Opens a regular file for reading, or says why not. The type is looked at
+// before the open, so that no pipe, device or socket is ever opened (opening
+// one may block, or act on the device), and again on the open descriptor, in
+// case the name was replaced in between.
+int openRegularFile(const std::filesystem::path &path, FileReadStatus &why, struct stat &st)
+{
+    if (path.empty()) {
+        why = FileReadStatus::Missing;
+        return -1;
+    }
+    if (::stat(path.c_str(), &st) != 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? FileReadStatus::Missing : FileReadStatus::Unreadable;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = FileReadStatus::NotAFile;
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        why = errno == ENOENT ? FileReadStatus::Missing : FileReadStatus::Unreadable;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = FileReadStatus::NotAFile;
+        ::close(fd);
+        return -1;
+    }
+    why = FileReadStatus::Read;
+    return fd;
+}
+
 void syncDirectory(const std::filesystem::path &directory)
 {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -58,6 +90,18 @@ std::filesystem::path FilePath(const QString &fileName)
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
+QString StartDirectory()
+{
+    std::error_code error;
+    const std::string raw = std::filesystem::current_path(error).native();
+    if (error || raw.empty())
+        return {};
+    const QString name = QFile::decodeName(QByteArray::fromStdString(raw));
+    if (QFile::encodeName(name).toStdString() != raw)
+        return {};
+    return name.endsWith(QLatin1Char('/')) ? name : name + QLatin1Char('/');
+}
+
 ByteReader::ByteReader(std::span<const std::uint8_t> bytes)
     : next_(bytes.data()), end_(bytes.data() + bytes.size())
 {
@@ -69,17 +113,11 @@ bool ByteReader::Open(const std::filesystem::path &path)
 {
     Close();
     failed_ = false;
-    if (path.empty())
-        return false;
-    // Non-blocking, so that a pipe given as the path cannot hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    FileReadStatus why;
+    struct stat st;
+    const int fd = openRegularFile(path, why, st);
     if (fd < 0)
         return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     fd_ = fd;
     next_ = end_ = nullptr;
     return true;
@@ -127,6 +165,47 @@ std::size_t ByteReader::Read(std::uint8_t *destination, std::size_t count)
         done += n;
     }
     return done;
+}
+
+FileContents ReadWholeFile(const std::filesystem::path &path, std::size_t limit)
+{
+    FileContents contents;
+    struct stat st;
+    const int fd = openRegularFile(path, contents.Status, st);
+    if (fd < 0)
+        return contents;
+    if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+        ::close(fd);
+        contents.Status = FileReadStatus::TooLarge;
+        return contents;
+    }
+    // Up to one byte beyond the limit, which tells a file that grew since.
+    const std::size_t most = limit + 1;
+    QByteArray bytes(static_cast<qsizetype>(std::min<std::uintmax_t>(st.st_size + 1, most)), Qt::Uninitialized);
+    std::size_t got = 0;
+    bool failed = false;
+    for (;;) {
+        if (got == static_cast<std::size_t>(bytes.size())) {
+            if (got >= most)
+                break;
+            bytes.resize(static_cast<qsizetype>(std::min(most, 2 * got)));
+        }
+        const std::size_t n = readSome(fd, reinterpret_cast<std::uint8_t *>(bytes.data()) + got,
+                                       static_cast<std::size_t>(bytes.size()) - got, failed);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    failed = ::close(fd) != 0 || failed;
+    if (failed)
+        contents.Status = FileReadStatus::Unreadable;
+    else if (got > limit)
+        contents.Status = FileReadStatus::TooLarge;
+    else {
+        bytes.truncate(static_cast<qsizetype>(got));
+        contents.Bytes = std::move(bytes);
+    }
+    return contents;
 }
 
 bool WriteFileReplacing(const std::filesystem::path &fileName,

@@ -1,8 +1,13 @@
 #pragma once
 
 // Reading and writing the programs' files: a buffered reader of regular files
-// (or of bytes in memory), and a writer that replaces a file only once its new
-// contents are completely on disk.
+// (or of bytes in memory), a reader of whole small files, and a writer that
+// replaces a file only once its new contents are completely on disk.
+//
+// Every file the programs read goes through here. Only regular files are
+// read: a pipe, a device, a socket or a directory given by name (or by a
+// symbolic link) is refused before it is opened, so that nothing blocks on
+// open and no device is touched, and no reader takes more than its limit.
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +24,14 @@ namespace zmv {
 // The path of a file name as the file system spells it.
 std::filesystem::path FilePath(const QString &fileName);
 
+// The current directory with a trailing "/", the home of the files a program
+// keeps between runs; empty when it cannot be read. Also empty when its name
+// does not survive the way into a QString and back (bytes that are not UTF-8,
+// such as a folder named in Windows-1251): names relative to the current
+// directory then reach those files byte for byte, where the decoded name
+// would name another folder.
+QString StartDirectory();
+
 // Sequential reading, buffered so that small reads cost no system call each.
 class ByteReader {
 public:
@@ -31,7 +44,7 @@ public:
     ByteReader &operator=(const ByteReader &) = delete;
 
     // Opens a regular file for reading; false when it cannot be opened or is
-    // no regular file (a directory, a pipe, a device).
+    // no regular file (a directory, a pipe, a device, a socket).
     bool Open(const std::filesystem::path &path);
     bool Open(const QString &fileName) { return Open(FilePath(fileName)); }
     // Up to `count` bytes into `destination`; fewer only at the end of the
@@ -57,6 +70,27 @@ private:
     const std::uint8_t *end_ = nullptr;
     std::array<std::uint8_t, 64 * 1024> buffer_;
 };
+
+// What reading a whole file gave.
+enum class FileReadStatus {
+    Read,        // the bytes are the whole file
+    Missing,     // no such file (or a symbolic link to nothing)
+    NotAFile,    // a directory, a pipe, a device or a socket
+    TooLarge,    // larger than the limit
+    Unreadable,  // it exists but cannot be opened or read
+};
+
+struct FileContents {
+    FileReadStatus Status = FileReadStatus::Missing;
+    QByteArray Bytes; // empty unless Status is Read
+};
+
+// The whole of a regular file of at most `limit` bytes.
+FileContents ReadWholeFile(const std::filesystem::path &path, std::size_t limit);
+inline FileContents ReadWholeFile(const QString &fileName, std::size_t limit)
+{
+    return ReadWholeFile(FilePath(fileName), limit);
+}
 
 // Writes the parts, in order, to a new file beside `fileName`, syncs it and
 // renames it over the old file; a symbolic link is followed to the file it

@@ -4,6 +4,8 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <exception>
@@ -42,10 +44,22 @@ private:
 
 } // namespace
 
+bool LoadStandardTranslations()
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
 int RunProgram(int argc, char **argv, const QString &applicationTitle,
                const std::function<void(SingleInstance &instance)> &run)
 {
     Application app(argc, argv, applicationTitle);
+    LoadStandardTranslations();
     SingleInstance instance(applicationTitle);
     if (!instance.TryAcquire()) {
         // The running copy has been asked to come forward. Without a screen
@@ -59,6 +73,8 @@ int RunProgram(int argc, char **argv, const QString &applicationTitle,
         return 0;
     }
     QApplication::setApplicationName(applicationTitle);
+    // Every caption is the window's own: Qt appends a display name to each.
+    QApplication::setApplicationDisplayName(QString());
     try {
         run(instance);
     } catch (const std::exception &e) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -12,6 +13,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <cerrno>
+#include <exception>
 #include <map>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -53,6 +55,80 @@ Q_COREAPP_STARTUP_FUNCTION(installWakeup)
 // ---- operation state -------------------------------------------------------
 
 int operationDepth = 0; // user-interface thread only
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::Gesture:
+    case QEvent::GestureOverride:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Drops the user's input to every object of the user-interface thread while
+// an operation runs. The window system's input is taken from its queue and
+// dropped here rather than left queued (QEventLoop::ExcludeUserInputEvents
+// only postpones it until after the operation).
+class InputDrop : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return isUserInput(event->type()); }
+};
+
+QPointer<InputDrop> inputDrop;
+
+void startDroppingInput()
+{
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        inputDrop = new InputDrop(app);
+        app->installEventFilter(inputDrop);
+    }
+}
+
+void stopDroppingInput()
+{
+    // Input that reached the queue before the operation ended belongs to it:
+    // take it now, while it is still dropped. Not while an exception unwinds.
+    // A pass that may wait, woken at once: a pass that may not wait leaves
+    // the window system's queue alone under some event dispatchers (glib).
+    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
+    if (dispatcher && inputDrop && std::uncaught_exceptions() == 0) {
+        dispatcher->wakeUp();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    delete inputDrop.data();
+}
+
 std::map<const void *, std::function<void()>> idleCalls;
 bool idleFlushPosted = false;
 
@@ -172,11 +248,14 @@ bool UiOperation::Running()
 
 UiOperation::Scope::Scope()
 {
-    ++operationDepth;
+    if (++operationDepth == 1)
+        startDroppingInput();
 }
 
 UiOperation::Scope::~Scope()
 {
+    if (operationDepth == 1)
+        stopDroppingInput();
     if (--operationDepth == 0)
         postIdleFlush();
 }
@@ -220,9 +299,8 @@ void TThread::Resume()
 
 void TThread::body()
 {
-    // Set here, not read from thread_: Resume assigns thread_ while this
-    // thread may already run.
-    runningId_.store(std::this_thread::get_id());
+    // Known here at once: the starting thread may not yet have stored thread_.
+    runner_.store(std::this_thread::get_id());
     SetPriority(Priority);
     Execute();
     {
@@ -241,7 +319,7 @@ void TThread::SetPriority(TThreadPriority priority)
     // priorities need rights a desktop program has not; they stay normal.
     // Only the thread itself changes its class, so a change made before the
     // start takes effect when it runs.
-    if (!started_.load() || std::this_thread::get_id() != runningId_.load())
+    if (std::this_thread::get_id() != runner_.load())
         return;
     sched_param param{};
     pthread_setschedparam(pthread_self(), priority == tpIdle ? SCHED_IDLE : SCHED_OTHER, &param);
@@ -258,7 +336,7 @@ int TThread::WaitFor()
             HandOver::Serve();
             if (finished_.load())
                 break;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         HandOver::Serve();
     } else {

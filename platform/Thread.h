@@ -61,6 +61,13 @@ private:
 // a handler runs a sequence of link transactions. Timers and close requests of
 // the windows are deferred while it holds (see WhenIdle), so nothing else
 // starts from inside such a wait.
+//
+// The user's input (mouse, keys, wheel, touch, shortcuts, context menus) that
+// arrives while an operation runs is consumed and dropped, never replayed
+// afterwards: a click on a greyed-out action during a transfer must not run
+// that action once the actions are back. Everything else (repaints, moves
+// and resizes of the window, the workers' hand-overs) goes on. A window that
+// waits for the user (a modal dialog) is shown outside any Scope.
 class UiOperation {
 public:
     static bool Running();
@@ -82,8 +89,9 @@ public:
 // A worker thread: created suspended, started with Resume, asked to end with
 // Terminate, waited for with WaitFor, which gives ReturnValue. Deleting a
 // started thread waits for the end of its run. A wait on the user-interface
-// thread keeps serving hand-overs and repaints, but no user input, and holds
-// UiOperation so that the windows' timers and close requests wait for it.
+// thread keeps serving hand-overs and repaints, and holds UiOperation, so
+// that the user's input meanwhile is dropped and the windows' timers and
+// close requests wait for it.
 class TThread {
 public:
     enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
@@ -123,7 +131,7 @@ private:
 
     const bool createSuspended_;
     std::thread thread_;
-    std::atomic<std::thread::id> runningId_{}; // the worker's own id while it runs
+    std::atomic<std::thread::id> runner_{}; // the thread running body()
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> terminated_{false};

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev
+  qt6-translations-l10n  # Qt's Russian texts of standard buttons and dialogs
+  qt6-base-private-dev   # tests: input queued as the window system queues it
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Thread.h"
+#include "platform/ToolTips.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
 #include "voice/FragmentInfo.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,14 +39,6 @@ namespace {
 
 constexpr auto kWindowTitle = "Программатор голосовых сообщений";
 
-// Keeps a widget from showing tool tips (buttons whose hints the language
-// file switched off).
-class NoToolTips : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
-};
-
 QString hexSerial(const std::uint32_t (&words)[4])
 {
     QStringList parts;
@@ -66,6 +58,9 @@ QToolButton *toolButton(QToolBar *bar, QAction *action, const char *name, bool w
     button->setObjectName(QString::fromLatin1(name));
     button->setDefaultAction(action);
     button->setAutoRaise(true);
+    // Speed buttons never hold the focus: a Space meant for the event list
+    // must not clear the voice memory.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(withText ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     if (withText)
         button->setMinimumWidth(150);
@@ -124,8 +119,9 @@ void TForm1::buildMenusAndActions()
     auto action = [this](const QString &text, const char *name, const QString &hint = {}) {
         auto *a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
+        // Hints are tool tips only: a status tip would cover the status
+        // panels.
         a->setToolTip(hint.isEmpty() ? text : hint);
-        a->setStatusTip(hint);
         return a;
     };
     FileOpen1 = action(QStringLiteral("Открыть файл голосовых сообщений..."), "FileOpen1",
@@ -289,16 +285,27 @@ void TForm1::buildControls()
         StatusBar1[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         StatusBar1[i]->setFrameShape(QFrame::Panel);
         StatusBar1[i]->setFrameShadow(QFrame::Sunken);
-        if (i == 0)
-            StatusBar1[i]->setMinimumWidth(widths[i]);
+        // The unused last panel takes what the window leaves.
+        if (i == 3)
+            StatusBar1[i]->setMinimumWidth(0);
         else
             StatusBar1[i]->setFixedWidth(widths[i]);
         if (i == 1 || i == 2)
             StatusBar1[i]->setAlignment(Qt::AlignCenter);
-        statusBar()->addWidget(StatusBar1[i], i == 0 ? 1 : 0);
+        statusBar()->addWidget(StatusBar1[i], i == 3 ? 1 : 0);
     }
     statusBar()->setSizeGripEnabled(false);
     StatusBar1[1]->setText(QStringLiteral("NC"));
+    // The version panel holds every version text whole, the blank one too.
+    QStringList versions = AcceptedVersions();
+    versions << QStringLiteral("--------.--.--");
+    int versionWidth = 0;
+    for (const QString &version : versions)
+        versionWidth = std::max(versionWidth, StatusBar1[2]->fontMetrics().horizontalAdvance(version));
+    const int versionPanelWidth = std::max(widths[2], versionWidth + 2 * StatusBar1[2]->frameWidth() + 8);
+    StatusBar1[2]->setFixedWidth(versionPanelWidth);
+    // The file name panel gives up the room, so the window keeps its width.
+    StatusBar1[0]->setFixedWidth(widths[0] - (versionPanelWidth - widths[2]));
 
     central->setMinimumWidth(561);
 }
@@ -324,7 +331,7 @@ void TForm1::LoadLanguageFile()
     N15->setText(line[14]);
     // The device tool buttons show the new menu captions, without hints.
     for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9})
-        button->installEventFilter(new NoToolTips(button));
+        SwitchOffToolTips(button);
     GroupBox1->setTitle(QLatin1Char(' ') + line[16] + QLatin1Char(' '));
     Label11->setText(line[17]);
     Label1->setText(line[18]);
@@ -348,9 +355,7 @@ void TForm1::LoadLanguageFile()
 
 void TForm1::FormCreate()
 {
-    StartDir = QDir::currentPath();
-    if (!StartDir.isEmpty() && !StartDir.endsWith(QLatin1Char('/')))
-        StartDir += QLatin1Char('/');
+    StartDir = StartDirectory();
     if (LoadSettings() != 0)
         ComPort1.Port = "COM2";
 
@@ -358,7 +363,9 @@ void TForm1::FormCreate()
     if (LoadVoiceFile(FilePath(defaultFile), VoiceImageSpan(Bank.Image(), kVoiceImageSize)) == vfOk) {
         Bank.UnpackImage();
     } else {
-        defaultFileRefused_ = QFileInfo::exists(defaultFile);
+        // Only a file is the user's set; a folder, a pipe or a device of
+        // that name is no business of the program and stays as it is.
+        defaultFileRefused_ = QFileInfo(defaultFile).isFile();
         Bank.ClearAll();
         Bank.PackImage();
     }
@@ -389,10 +396,12 @@ void TForm1::FormClose()
     SaveSettings();
     const QString defaultFile = DefaultVoiceFilePath();
     if (defaultFileRefused_ && QFileInfo::exists(defaultFile)) {
-        // Keep the refused file aside rather than overwrite it unseen.
+        // Keep the refused file aside rather than overwrite it unseen; a
+        // file that cannot be kept is never overwritten.
         const QString kept = defaultFile + QStringLiteral(".bak");
         QFile::remove(kept);
-        QFile::rename(defaultFile, kept);
+        if (!QFile::rename(defaultFile, kept))
+            return;
     }
     Bank.PackImage();
     SaveVoiceFile(FilePath(defaultFile), ConstVoiceImageSpan(Bank.Image(), kVoiceImageSize));

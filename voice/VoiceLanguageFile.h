@@ -14,12 +14,9 @@ namespace zmv::voice {
 constexpr int kVoiceLanguageLineCount = 175;
 QString VoiceLanguageSignature();
 
-// Lines of a text: breaks are CR LF, LF or CR; a break at the very end ends
-// the last line and adds none. Bytes are Windows-1251.
-QStringList SplitLanguageLines(const QByteArray &bytes);
-
 // The lines of the file when it is one to use, else nothing. A file that
-// does not exist gives nothing; one that exists but cannot be read throws
+// does not exist, is no regular file (a pipe, a device) or is far too large
+// gives nothing; a regular file that cannot be read throws
 // std::runtime_error.
 std::optional<QStringList> ReadVoiceLanguageFile(const QString &path);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupProbe.h"
 #include "voice/MainForm.h"
 
 #include <QApplication>
@@ -9,8 +10,7 @@
 int main(int argc, char *argv[])
 {
     const QString title = QStringLiteral("Программатор голосовых сообщений");
-    return zmv::RunProgram(argc, argv, title, [&title](zmv::SingleInstance &instance) {
-        QApplication::setApplicationDisplayName(title);
+    return zmv::RunProgram(argc, argv, title, [](zmv::SingleInstance &instance) {
         zmv::voice::TForm1 form;
         instance.OnSecondCopy = [&form] {
             form.showNormal();
@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
         form.adjustSize();
         form.setFixedSize(form.size());
         form.show();
+        zmv::StartupProbe(form);
         QApplication::exec();
     });
 }

@@ -21,30 +21,30 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
 
     auto *top = new QHBoxLayout;
     page->addLayout(top);
-    GroupBoxClock = Group(this, "GroupBoxClock", QStringLiteral(" Часы "));
-    auto *clock = new QGridLayout(GroupBoxClock);
-    ComboBoxTimeZone = DropDownList(GroupBoxClock, "ComboBoxTimeZone");
+    GroupBox8 = Group(this, "GroupBox8", QStringLiteral(" Часы "));
+    auto *clock = new QGridLayout(GroupBox8);
+    ComboBoxTimeZone = DropDownList(GroupBox8, "ComboBoxTimeZone");
     ComboBoxTimeZone->setMinimumContentsLength(14);
-    CheckBoxDSTEnable = Check(GroupBoxClock, "CheckBoxDSTEnable",
+    CheckBoxDSTEnable = Check(GroupBox8, "CheckBoxDSTEnable",
                               QStringLiteral("Автоматический переход на летнее время и обратно"));
-    MaskEditContrCurTime = MaskEdit(GroupBoxClock, "MaskEditContrCurTime", QStringLiteral("!99.99.99 99:99:99;1;-"));
-    MaskEditPCCurTime = MaskEdit(GroupBoxClock, "MaskEditPCCurTime", QStringLiteral("!99.99.99 99:99:99;1;-"));
+    MaskEditContrCurTime = MaskEdit(GroupBox8, "MaskEditContrCurTime", QStringLiteral("!99.99.99 99:99:99;1;-"));
+    MaskEditPCCurTime = MaskEdit(GroupBox8, "MaskEditPCCurTime", QStringLiteral("!99.99.99 99:99:99;1;-"));
     MaskEditPCCurTime->setReadOnly(true);
     for (QLineEdit *edit : {MaskEditContrCurTime, MaskEditPCCurTime})
         edit->setStyleSheet(QStringLiteral("color: blue"));
-    auto *button3 = Button(GroupBoxClock, "Button3", QStringLiteral("Синхро."));
-    ButtonSetClock = Button(GroupBoxClock, "Button2", QStringLiteral("Установить"));
+    auto *button3 = Button(GroupBox8, "Button3", QStringLiteral("Синхро."));
+    ButtonSetClock = Button(GroupBox8, "Button2", QStringLiteral("Установить"));
     clock->setVerticalSpacing(3);
-    clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("Часовой пояс")), 0, 0, 1, 3);
+    clock->addWidget(Label(GroupBox8, "Label130", QStringLiteral("Часовой пояс")), 0, 0, 1, 3);
     clock->addWidget(ComboBoxTimeZone, 1, 0, 1, 3);
     clock->addWidget(CheckBoxDSTEnable, 2, 0, 1, 3);
-    clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("По часам контроллера")), 3, 0);
+    clock->addWidget(Label(GroupBox8, "Label16", QStringLiteral("По часам контроллера")), 3, 0);
     clock->addWidget(MaskEditContrCurTime, 3, 1);
     clock->addWidget(ButtonSetClock, 3, 2);
-    clock->addWidget(Label(GroupBoxClock, nullptr, QStringLiteral("По часам компьютера")), 4, 0);
+    clock->addWidget(Label(GroupBox8, "Label28", QStringLiteral("По часам компьютера")), 4, 0);
     clock->addWidget(MaskEditPCCurTime, 4, 1);
     clock->addWidget(button3, 4, 2);
-    top->addWidget(GroupBoxClock);
+    top->addWidget(GroupBox8);
 
     GroupBoxInfoMsgContent = Group(this, "GroupBoxInfoMsgContent", QStringLiteral(" Содержание инфо. сообщения "));
     auto *info = new QGridLayout(GroupBoxInfoMsgContent);
@@ -99,14 +99,14 @@ QComboBox *ClockPage::CellCombo(int column, int row) const
 namespace {
 
 // An output list and a reaction list side by side under a caption.
-QWidget *outputAction(QWidget *parent, const QString &caption, QComboBox *&out, const char *outName,
-                      QComboBox *&scn, const char *scnName)
+QWidget *outputAction(QWidget *parent, const char *captionName, const QString &caption, QComboBox *&out,
+                      const char *outName, QComboBox *&scn, const char *scnName)
 {
     auto *box = new QWidget(parent);
     auto *layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(1);
-    layout->addWidget(Label(box, nullptr, caption), 0, 0, 1, 2);
+    layout->addWidget(Label(box, captionName, caption), 0, 0, 1, 2);
     out = DropDownList(box, outName, OutputItems());
     scn = DropDownList(box, scnName, ReactionItems());
     layout->addWidget(out, 1, 0);
@@ -132,32 +132,33 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     page->addWidget(Title, 0, 0, 1, 2);
 
     // Mains power.
-    GroupBoxMains = Group(this, "GroupBoxMains", QStringLiteral(" Основное питание "));
-    auto *mains = new QGridLayout(GroupBoxMains);
+    GroupBox9 = Group(this, "GroupBox9", QStringLiteral(" Основное питание "));
+    auto *mains = new QGridLayout(GroupBox9);
     mains->setVerticalSpacing(2);
-    ComboBoxPowerSignAverTime = DropDownList(GroupBoxMains, "ComboBoxPowerSignAverTime");
-    ComboBoxRecoveryTime = DropDownList(GroupBoxMains, "ComboBoxRecoveryTime");
-    CheckBoxExtPowerFault = Check(GroupBoxMains, "CheckBoxExtPowerFault",
+    ComboBoxPowerSignAverTime = DropDownList(GroupBox9, "ComboBoxPowerSignAverTime");
+    ComboBoxRecoveryTime = DropDownList(GroupBox9, "ComboBoxRecoveryTime");
+    CheckBoxExtPowerFault = Check(GroupBox9, "CheckBoxExtPowerFault",
                                   QStringLiteral("Формировать сообщение при отключении"));
-    CheckBoxExtPowerRec = Check(GroupBoxMains, "CheckBoxExtPowerRec",
+    CheckBoxExtPowerRec = Check(GroupBox9, "CheckBoxExtPowerRec",
                                 QStringLiteral("Формировать сообщение при восстановлении"));
-    CheckBoxAsFaultSendGPSPos = Check(GroupBoxMains, "CheckBoxAsFaultSendGPSPos",
+    CheckBoxAsFaultSendGPSPos = Check(GroupBox9, "CheckBoxAsFaultSendGPSPos",
                                       QStringLiteral("Отправить GPS информацию"));
     CheckBoxAsFaultSendGPSPos->hide();
-    mains->addWidget(Label(GroupBoxMains, nullptr, QStringLiteral("Усреднение")), 0, 0);
+    mains->addWidget(Label(GroupBox9, "Label2", QStringLiteral("Усреднение")), 0, 0);
     mains->addWidget(ComboBoxPowerSignAverTime, 0, 1);
-    mains->addWidget(Label(GroupBoxMains, nullptr, QStringLiteral("Не чаще")), 1, 0);
+    mains->addWidget(Label(GroupBox9, "Label3", QStringLiteral("Не чаще")), 1, 0);
     mains->addWidget(ComboBoxRecoveryTime, 1, 1);
     mains->addWidget(CheckBoxExtPowerFault, 2, 0, 1, 2);
     mains->addWidget(CheckBoxExtPowerRec, 3, 0, 1, 2);
-    mains->addWidget(outputAction(GroupBoxMains, QStringLiteral("При падении питания"), ComboBoxFltBrdArriveOut,
+    mains->addWidget(outputAction(GroupBox9, nullptr, QStringLiteral("При падении питания"), ComboBoxFltBrdArriveOut,
                                   "ComboBoxFltBrdArriveOut", ComboBoxFltBrdArriveScn, "ComboBoxFltBrdArriveScn"),
                      4, 0, 1, 2);
-    mains->addWidget(outputAction(GroupBoxMains, QStringLiteral("При восстановлении питания"),
+    mains->addWidget(outputAction(GroupBox9, nullptr, QStringLiteral("При восстановлении питания"),
                                   ComboBoxFltBrdRecoveryOut, "ComboBoxFltBrdRecoveryOut",
                                   ComboBoxFltBrdRecoveryScn, "ComboBoxFltBrdRecoveryScn"),
                      5, 0, 1, 2);
-    auto *current = Group(GroupBoxMains, "GroupBoxMainsValue", QStringLiteral(" Текущее значение "));
+    GroupBox21 = Group(GroupBox9, "GroupBox21", QStringLiteral(" Текущее значение "));
+    auto *current = GroupBox21;
     auto *cur = new QHBoxLayout(current);
     LabelMainPower = valueLabel(current, "LabelMainPower");
     ProgressBarMainPower = Make<QProgressBar>(current, "ProgressBarMainPower");
@@ -167,24 +168,24 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     cur->addWidget(ProgressBarMainPower, 1);
     cur->addWidget(LabelMainPower);
     mains->addWidget(current, 6, 0, 1, 2);
-    page->addWidget(GroupBoxMains, 1, 0);
+    page->addWidget(GroupBox9, 1, 0);
 
     // Battery.
-    GroupBoxBattery = Group(this, "GroupBoxBattery", QStringLiteral(" Батарея "));
-    auto *battery = new QGridLayout(GroupBoxBattery);
+    GroupBox1 = Group(this, "GroupBox1", QStringLiteral(" Батарея "));
+    auto *battery = new QGridLayout(GroupBox1);
     battery->setVerticalSpacing(2);
-    TrackBarDischargeWarn = TrackBar(GroupBoxBattery, "TrackBarDischargeWarn", 0, 100, Qt::Vertical);
+    TrackBarDischargeWarn = TrackBar(GroupBox1, "TrackBarDischargeWarn", 0, 100, Qt::Vertical);
     TrackBarDischargeWarn->setToolTip(QStringLiteral("Первая граница разряда"));
-    TrackBarDischargeAlarm = TrackBar(GroupBoxBattery, "TrackBarDischargeAlarm", 0, 100, Qt::Vertical);
+    TrackBarDischargeAlarm = TrackBar(GroupBox1, "TrackBarDischargeAlarm", 0, 100, Qt::Vertical);
     TrackBarDischargeAlarm->setToolTip(QStringLiteral("Вторая граница разряда"));
     for (QSlider *bar : {TrackBarDischargeWarn, TrackBarDischargeAlarm}) {
         bar->setInvertedAppearance(true); // 0 at the top
         bar->setMinimumHeight(70);
     }
-    LabelDischargeWarn = valueLabel(GroupBoxBattery, "LabelDischargeWarn");
-    LabelDischargeAlarm = valueLabel(GroupBoxBattery, "LabelDischargeAlarm");
-    Label17 = valueLabel(GroupBoxBattery, "Label17");
-    ProgressBarBatCharge = Make<QProgressBar>(GroupBoxBattery, "ProgressBarBatCharge");
+    LabelDischargeWarn = valueLabel(GroupBox1, "LabelDischargeWarn");
+    LabelDischargeAlarm = valueLabel(GroupBox1, "LabelDischargeAlarm");
+    Label17 = valueLabel(GroupBox1, "Label17");
+    ProgressBarBatCharge = Make<QProgressBar>(GroupBox1, "ProgressBarBatCharge");
     ProgressBarBatCharge->setOrientation(Qt::Vertical);
     ProgressBarBatCharge->setRange(0, 100);
     ProgressBarBatCharge->setValue(0);
@@ -196,96 +197,96 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     battery->addWidget(LabelDischargeWarn, 1, 0);
     battery->addWidget(LabelDischargeAlarm, 1, 1);
     battery->addWidget(Label17, 1, 2);
-    LabelBatMsg = Label(GroupBoxBattery, "LabelBatMsg", QString());
+    LabelBatMsg = Label(GroupBox1, "LabelBatMsg", QString());
     LabelBatMsg->setWordWrap(true);
     LabelBatMsg->setStyleSheet(QStringLiteral("color: navy; font-weight: bold"));
     battery->addWidget(LabelBatMsg, 0, 3, 2, 1);
-    CheckBoxBatteryDischargeWarnEventEn = Check(GroupBoxBattery, "CheckBoxBatteryDischargeWarnEventEn",
+    CheckBoxBatteryDischargeWarnEventEn = Check(GroupBox1, "CheckBoxBatteryDischargeWarnEventEn",
         QStringLiteral("Формировать сообщение при разряде до первой границы"));
-    CheckBoxBatteryDischargeAlarmEventEn = Check(GroupBoxBattery, "CheckBoxBatteryDischargeAlarmEventEn",
+    CheckBoxBatteryDischargeAlarmEventEn = Check(GroupBox1, "CheckBoxBatteryDischargeAlarmEventEn",
         QStringLiteral("Формировать сообщение при разряде до второй границы"));
-    CheckBoxAsDischargeSendGPSPos = Check(GroupBoxBattery, "CheckBoxAsDischargeSendGPSPos",
+    CheckBoxAsDischargeSendGPSPos = Check(GroupBox1, "CheckBoxAsDischargeSendGPSPos",
                                           QStringLiteral("Отправить GPS информацию"));
     CheckBoxAsDischargeSendGPSPos->hide();
     battery->addWidget(CheckBoxBatteryDischargeWarnEventEn, 2, 0, 1, 4);
     battery->addWidget(CheckBoxBatteryDischargeAlarmEventEn, 3, 0, 1, 4);
-    battery->addWidget(outputAction(GroupBoxBattery, QStringLiteral("При разряде до 1-й границы"),
+    battery->addWidget(outputAction(GroupBox1, nullptr, QStringLiteral("При разряде до 1-й границы"),
                                     ComboBoxDischWarnBrdArrOut, "ComboBoxDischWarnBrdArrOut",
                                     ComboBoxDischWarnBrdArrScn, "ComboBoxDischWarnBrdArrScn"),
                        4, 0, 1, 4);
-    battery->addWidget(outputAction(GroupBoxBattery, QStringLiteral("При разряде до 2-й границы"),
+    battery->addWidget(outputAction(GroupBox1, nullptr, QStringLiteral("При разряде до 2-й границы"),
                                     ComboBoxDischAlarmBrdArrOut, "ComboBoxDischAlarmBrdArrOut",
                                     ComboBoxDischAlarmBrdArrScn, "ComboBoxDischAlarmBrdArrScn"),
                        5, 0, 1, 4);
     battery->setColumnStretch(3, 1);
-    page->addWidget(GroupBoxBattery, 2, 0, 2, 1);
+    page->addWidget(GroupBox1, 2, 0, 2, 1);
 
     // Board temperature.
-    GroupBoxTemperature = Group(this, "GroupBoxTemperature", QStringLiteral(" Температура системной платы "));
-    auto *temp = new QGridLayout(GroupBoxTemperature);
+    GroupBox29 = Group(this, "GroupBox29", QStringLiteral(" Температура системной платы "));
+    auto *temp = new QGridLayout(GroupBox29);
     temp->setVerticalSpacing(2);
-    CheckBoxTemperatureEvent = Check(GroupBoxTemperature, "CheckBoxTemperatureEvent",
+    CheckBoxTemperatureEvent = Check(GroupBox29, "CheckBoxTemperatureEvent",
                                      QStringLiteral("Оповещать о выходе температуры за указанные пределы"));
-    TrackBarTemperatLowBorder = TrackBar(GroupBoxTemperature, "TrackBarTemperatLowBorder", -40, 90, Qt::Horizontal);
-    TrackBarTemperatHiBorder = TrackBar(GroupBoxTemperature, "TrackBarTemperatHiBorder", -40, 90, Qt::Horizontal);
-    LabelLowBorder = valueLabel(GroupBoxTemperature, "LabelLowBorder");
-    LabelHiBorder = valueLabel(GroupBoxTemperature, "LabelHiBorder");
+    TrackBarTemperatLowBorder = TrackBar(GroupBox29, "TrackBarTemperatLowBorder", -40, 90, Qt::Horizontal);
+    TrackBarTemperatHiBorder = TrackBar(GroupBox29, "TrackBarTemperatHiBorder", -40, 90, Qt::Horizontal);
+    LabelLowBorder = valueLabel(GroupBox29, "LabelLowBorder");
+    LabelHiBorder = valueLabel(GroupBox29, "LabelHiBorder");
     temp->addWidget(CheckBoxTemperatureEvent, 0, 0, 1, 3);
-    temp->addWidget(Label(GroupBoxTemperature, nullptr, QStringLiteral("Нижняя")), 1, 0);
+    temp->addWidget(Label(GroupBox29, "Label133", QStringLiteral("Нижняя")), 1, 0);
     temp->addWidget(TrackBarTemperatLowBorder, 1, 1);
     temp->addWidget(LabelLowBorder, 1, 2);
-    temp->addWidget(Label(GroupBoxTemperature, nullptr, QStringLiteral("Верхняя")), 2, 0);
+    temp->addWidget(Label(GroupBox29, "Label132", QStringLiteral("Верхняя")), 2, 0);
     temp->addWidget(TrackBarTemperatHiBorder, 2, 1);
     temp->addWidget(LabelHiBorder, 2, 2);
-    ComboBoxHiBorderLevel = DropDownList(GroupBoxTemperature, "ComboBoxHiBorderLevel");
-    ComboBoxLoBorderLevel = DropDownList(GroupBoxTemperature, "ComboBoxLoBorderLevel");
-    auto *hi = outputAction(GroupBoxTemperature, QStringLiteral("При превышении"), ComboBoxHiBorderOut,
+    ComboBoxHiBorderLevel = DropDownList(GroupBox29, "ComboBoxHiBorderLevel");
+    ComboBoxLoBorderLevel = DropDownList(GroupBox29, "ComboBoxLoBorderLevel");
+    auto *hi = outputAction(GroupBox29, "Label134", QStringLiteral("При превышении"), ComboBoxHiBorderOut,
                             "ComboBoxHiBorderOut", ComboBoxHiBorderScn, "ComboBoxHiBorderScn");
     static_cast<QGridLayout *>(hi->layout())->addWidget(ComboBoxHiBorderLevel, 1, 2);
-    auto *lo = outputAction(GroupBoxTemperature, QStringLiteral("При падении ниже"), ComboBoxLoBorderOut,
+    auto *lo = outputAction(GroupBox29, "Label135", QStringLiteral("При падении ниже"), ComboBoxLoBorderOut,
                             "ComboBoxLoBorderOut", ComboBoxLoBorderScn, "ComboBoxLoBorderScn");
     static_cast<QGridLayout *>(lo->layout())->addWidget(ComboBoxLoBorderLevel, 1, 2);
     temp->addWidget(hi, 3, 0, 1, 3);
     temp->addWidget(lo, 4, 0, 1, 3);
-    LabelTemperature = valueLabel(GroupBoxTemperature, "LabelTemperature");
-    LabelTempCurVal = Label(GroupBoxTemperature, "LabelTempCurVal", QStringLiteral("Текущее значение:"));
-    ProgressBarModemTemperature = Make<QProgressBar>(GroupBoxTemperature, "ProgressBarModemTemperature");
+    LabelTemperature = valueLabel(GroupBox29, "LabelTemperature");
+    LabelTempCurVal = Label(GroupBox29, "LabelTempCurVal", QStringLiteral("Текущее значение:"));
+    ProgressBarModemTemperature = Make<QProgressBar>(GroupBox29, "ProgressBarModemTemperature");
     ProgressBarModemTemperature->setRange(-40, 90);
     ProgressBarModemTemperature->setValue(-40);
     ProgressBarModemTemperature->setTextVisible(false);
     temp->addWidget(LabelTempCurVal, 5, 0);
     temp->addWidget(ProgressBarModemTemperature, 5, 1);
     temp->addWidget(LabelTemperature, 5, 2);
-    page->addWidget(GroupBoxTemperature, 1, 1);
+    page->addWidget(GroupBox29, 1, 1);
 
     // Indication and tamper.
-    GroupBoxIndication = Group(this, "GroupBoxIndication", QStringLiteral(" Индикация "));
-    auto *ind = new QVBoxLayout(GroupBoxIndication);
+    GroupBox23 = Group(this, "GroupBox23", QStringLiteral(" Индикация "));
+    auto *ind = new QVBoxLayout(GroupBox23);
     ind->setSpacing(2);
-    ComboBoxIndFunction = DropDownList(GroupBoxIndication, "ComboBoxIndFunction");
-    CheckBoxAlarmBlinking = Check(GroupBoxIndication, "CheckBoxAlarmBlinking",
+    ComboBoxIndFunction = DropDownList(GroupBox23, "ComboBoxIndFunction");
+    CheckBoxAlarmBlinking = Check(GroupBox23, "CheckBoxAlarmBlinking",
                                   QStringLiteral("Показывать прошедшую активность входов вспышками"));
-    CheckBoxDisableLedsAtCoverClose = Check(GroupBoxIndication, "CheckBoxDisableLedsAtCoverClose",
+    CheckBoxDisableLedsAtCoverClose = Check(GroupBox23, "CheckBoxDisableLedsAtCoverClose",
                                             QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"));
-    CheckBoxShowActiveInsToArmOut = Check(GroupBoxIndication, "CheckBoxShowActiveInsToArmOut",
+    CheckBoxShowActiveInsToArmOut = Check(GroupBox23, "CheckBoxShowActiveInsToArmOut",
                                           QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"));
     ind->addWidget(ComboBoxIndFunction);
     ind->addWidget(CheckBoxAlarmBlinking);
     ind->addWidget(CheckBoxDisableLedsAtCoverClose);
     ind->addWidget(CheckBoxShowActiveInsToArmOut);
-    page->addWidget(GroupBoxIndication, 2, 1);
+    page->addWidget(GroupBox23, 2, 1);
 
-    GroupBoxTamper = Group(this, "GroupBoxTamper", QStringLiteral(" Датчик вскрытия корпуса "));
-    auto *tamper = new QVBoxLayout(GroupBoxTamper);
+    GroupBox42 = Group(this, "GroupBox42", QStringLiteral(" Датчик вскрытия корпуса "));
+    auto *tamper = new QVBoxLayout(GroupBox42);
     tamper->setSpacing(2);
-    CheckBoxTamperEnable = Check(GroupBoxTamper, "CheckBoxTamperEnable",
+    CheckBoxTamperEnable = Check(GroupBox42, "CheckBoxTamperEnable",
                                  QStringLiteral("Оповещать о вскрытии корпуса устройства"));
-    CheckBoxTamperInversion = Check(GroupBoxTamper, "CheckBoxTamperInversion", QStringLiteral("Инверсия"));
+    CheckBoxTamperInversion = Check(GroupBox42, "CheckBoxTamperInversion", QStringLiteral("Инверсия"));
     CheckBoxTamperInversion->hide();
     tamper->addWidget(CheckBoxTamperEnable);
-    tamper->addWidget(outputAction(GroupBoxTamper, QStringLiteral("При вскрытии устройства"), ComboBoxTamperActOutN,
+    tamper->addWidget(outputAction(GroupBox42, "Label157", QStringLiteral("При вскрытии устройства"), ComboBoxTamperActOutN,
                                    "ComboBoxTamperActOutN", ComboBoxTamperActScnN, "ComboBoxTamperActScnN"));
-    page->addWidget(GroupBoxTamper, 3, 1);
+    page->addWidget(GroupBox42, 3, 1);
     page->setRowStretch(4, 1);
 }
 

@@ -25,20 +25,20 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
 
-    auto *control = Group(this, "GroupBoxControl", QStringLiteral(" Управление и оповещение "));
+    auto *control = Group(this, "GroupBox12", QStringLiteral(" Управление и оповещение "));
     auto *form = new QFormLayout(control);
     ComboBoxCall2CallPauseX10S = DropDownList(control, "ComboBoxCall2CallPauseX10S",
                                               {"0", "10", "20", "30", "40", "50", "60", "70"});
-    form->addRow(QStringLiteral("Пауза между вызовами, сек."), ComboBoxCall2CallPauseX10S);
+    form->addRow(Label(control, "Label129", QStringLiteral("Пауза между вызовами, сек.")), ComboBoxCall2CallPauseX10S);
     ComboBoxDialPriority = DropDownList(control, "ComboBoxDialPriority",
                                         {QStringLiteral("Чередование от 1 до 8 по кольцу, без приоритета."),
                                          QStringLiteral("Приоритет у соединения с меньшим номером."),
                                          QStringLiteral("Приоритет у текущего соединения, до полной передачи."),
                                          QStringLiteral("Приоритет у текущего соединения, до первой неудачи.")});
-    form->addRow(Label(control, nullptr, QStringLiteral("Порядок голосового оповещения:")));
+    form->addRow(Label(control, "Label128", QStringLiteral("Порядок голосового оповещения:")));
     form->addRow(ComboBoxDialPriority);
     ComboBoxOutdatedMsgTime = DropDownList(control, "ComboBoxOutdatedMsgTime");
-    form->addRow(QStringLiteral("Не выполнять SMS команды старше"), ComboBoxOutdatedMsgTime);
+    form->addRow(Label(control, "Label131", QStringLiteral("Не выполнять SMS команды старше")), ComboBoxOutdatedMsgTime);
     CheckBoxACK = Check(control, "CheckBoxACK", QStringLiteral("Всегда подтверждать выполнение SMS команды"));
     CheckBoxControlOnlyList = Check(control, "CheckBoxControlOnlyList",
                                     QStringLiteral("SMS управление только с телефонов из списка"));
@@ -56,19 +56,19 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     EditModBusAddress->hide();
     left->addWidget(control);
 
-    auto *passwords = Group(this, "GroupBoxPasswords", QStringLiteral(" Пароли "));
+    auto *passwords = Group(this, "GroupBox6", QStringLiteral(" Пароли "));
     auto *pw = new QGridLayout(passwords);
     MaskEditPIN = MaskEdit(passwords, "MaskEditPIN", QStringLiteral("99999999;1; "));
     MaskEditDTMFPass = MaskEdit(passwords, "MaskEditDTMFPass", QStringLiteral("9999;1; "));
     MaskEditPassword = MaskEdit(passwords, "MaskEditPassword", QStringLiteral("aaaaaaaa;1; "));
     MaskEditSMSCA = MaskEdit(passwords, "MaskEditSMSCA", QStringLiteral("#99999999999999;1; "));
-    pw->addWidget(Label(passwords, nullptr, QStringLiteral("PIN-код SIM карты")), 0, 0);
+    pw->addWidget(Label(passwords, "Label72", QStringLiteral("PIN-код SIM карты")), 0, 0);
     pw->addWidget(MaskEditPIN, 0, 1);
-    pw->addWidget(Label(passwords, nullptr, QStringLiteral("Пароль DTMF доступа")), 1, 0);
+    pw->addWidget(Label(passwords, "Label8", QStringLiteral("Пароль DTMF доступа")), 1, 0);
     pw->addWidget(MaskEditDTMFPass, 1, 1);
-    pw->addWidget(Label(passwords, nullptr, QStringLiteral("Пароль SMS доступа")), 2, 0);
+    pw->addWidget(Label(passwords, "Label70", QStringLiteral("Пароль SMS доступа")), 2, 0);
     pw->addWidget(MaskEditPassword, 2, 1);
-    pw->addWidget(Label(passwords, nullptr, QStringLiteral("Номер SMS центра")), 3, 0);
+    pw->addWidget(Label(passwords, "Label73", QStringLiteral("Номер SMS центра")), 3, 0);
     pw->addWidget(MaskEditSMSCA, 3, 1);
     CheckBoxSysPassword = Check(passwords, "CheckBoxSysPassword",
                                 QStringLiteral("Использовать административный пароль"));
@@ -87,40 +87,40 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     MaskEditDevId->hide();
     left->addStretch();
 
-    GroupBoxBalance = Group(this, "GroupBoxBalance", QStringLiteral(" Контроль баланса "));
-    auto *balance = new QGridLayout(GroupBoxBalance);
-    MaskEditBalansReqCMD = MaskEdit(GroupBoxBalance, "MaskEditBalansReqCMD", QString());
+    GroupBox13 = Group(this, "GroupBox13", QStringLiteral(" Контроль баланса "));
+    auto *balance = new QGridLayout(GroupBox13);
+    MaskEditBalansReqCMD = MaskEdit(GroupBox13, "MaskEditBalansReqCMD", QString());
     MaskEditBalansReqCMD->setMaxLength(8);
-    MaskEditBalansIdWord = MaskEdit(GroupBoxBalance, "MaskEditBalansIdWord", QString());
+    MaskEditBalansIdWord = MaskEdit(GroupBox13, "MaskEditBalansIdWord", QString());
     MaskEditBalansIdWord->setMaxLength(8);
-    EditBalansMinVal = Edit(GroupBoxBalance, "EditBalansMinVal", 5);
-    EditReqPeriodH = Edit(GroupBoxBalance, "EditReqPeriodH", 3);
-    balance->addWidget(Label(GroupBoxBalance, nullptr, QStringLiteral("USSD команда запроса баланса")), 0, 0);
+    EditBalansMinVal = Edit(GroupBox13, "EditBalansMinVal", 5);
+    EditReqPeriodH = Edit(GroupBox13, "EditReqPeriodH", 3);
+    balance->addWidget(Label(GroupBox13, "Label49", QStringLiteral("USSD команда запроса баланса")), 0, 0);
     balance->addWidget(MaskEditBalansReqCMD, 0, 1);
-    balance->addWidget(Label(GroupBoxBalance, nullptr, QStringLiteral("Ключевое слово")), 1, 0);
+    balance->addWidget(Label(GroupBox13, "Label50", QStringLiteral("Ключевое слово")), 1, 0);
     balance->addWidget(MaskEditBalansIdWord, 1, 1);
-    balance->addWidget(Label(GroupBoxBalance, nullptr, QStringLiteral("Оповещать при балансе не более")), 2, 0);
+    balance->addWidget(Label(GroupBox13, "Label41", QStringLiteral("Оповещать при балансе не более")), 2, 0);
     balance->addWidget(EditBalansMinVal, 2, 1);
-    balance->addWidget(Label(GroupBoxBalance, nullptr, QStringLiteral("Период запроса баланса, час.")), 3, 0);
+    balance->addWidget(Label(GroupBox13, "Label42", QStringLiteral("Период запроса баланса, час.")), 3, 0);
     balance->addWidget(EditReqPeriodH, 3, 1);
-    GroupBoxPresets = Group(GroupBoxBalance, "GroupBoxPresets", QStringLiteral(" Предустановленные шаблоны "));
-    auto *presets = new QGridLayout(GroupBoxPresets);
-    RadioButton1 = Make<QRadioButton>(GroupBoxPresets, "RadioButton1", QStringLiteral("МТС"));
-    RadioButton2 = Make<QRadioButton>(GroupBoxPresets, "RadioButton2", QStringLiteral("Билайн"));
-    RadioButton3 = Make<QRadioButton>(GroupBoxPresets, "RadioButton3", QStringLiteral("Мегафон"));
-    RadioButton4 = Make<QRadioButton>(GroupBoxPresets, "RadioButton4", QStringLiteral("Теле 2"));
+    GroupBox16 = Group(GroupBox13, "GroupBox16", QStringLiteral(" Предустановленные шаблоны "));
+    auto *presets = new QGridLayout(GroupBox16);
+    RadioButton1 = Make<QRadioButton>(GroupBox16, "RadioButton1", QStringLiteral("МТС"));
+    RadioButton2 = Make<QRadioButton>(GroupBox16, "RadioButton2", QStringLiteral("Билайн"));
+    RadioButton3 = Make<QRadioButton>(GroupBox16, "RadioButton3", QStringLiteral("Мегафон"));
+    RadioButton4 = Make<QRadioButton>(GroupBox16, "RadioButton4", QStringLiteral("Теле 2"));
     presets->addWidget(RadioButton1, 0, 0);
     presets->addWidget(RadioButton2, 0, 1);
     presets->addWidget(RadioButton3, 1, 0);
     presets->addWidget(RadioButton4, 1, 1);
-    auto *note = Label(GroupBoxPresets, nullptr, QStringLiteral(
+    auto *note = Label(GroupBox16, "StaticText1", QStringLiteral(
         "Предустановленные шаблоны параметров запроса баланса могут отличаться в разных регионах. "
         "Уточните USSD команду для запроса баланса у вашего оператора. Ключевое слово - это ближайшие "
         "восемь символов слева от числового значения баланса."));
     note->setWordWrap(true);
     presets->addWidget(note, 2, 0, 1, 2);
-    balance->addWidget(GroupBoxPresets, 4, 0, 1, 2);
-    right->addWidget(GroupBoxBalance);
+    balance->addWidget(GroupBox16, 4, 0, 1, 2);
+    right->addWidget(GroupBox13);
 
     LabelSharedParWarningMsg = Label(this, "LabelSharedParWarningMsg", QString());
     LabelSharedParWarningMsg->setWordWrap(true);
@@ -216,9 +216,9 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     page->addLayout(head);
     MaskEditPhone = MaskEdit(this, "MaskEditPhone", QStringLiteral("#99999999999999;1; "));
     ComboBoxGroupNum = DropDownList(this, "ComboBoxGroupNum", {"1", "2", "3", "4", "5", "6", "7", "8"});
-    head->addWidget(Label(this, nullptr, QStringLiteral("Номер")), 0, 0);
+    head->addWidget(Label(this, "Label75", QStringLiteral("Номер")), 0, 0);
     head->addWidget(MaskEditPhone, 0, 1);
-    head->addWidget(Label(this, nullptr, QStringLiteral("принадлежит группе")), 0, 2);
+    head->addWidget(Label(this, "Label161", QStringLiteral("принадлежит группе")), 0, 2);
     head->addWidget(ComboBoxGroupNum, 0, 3);
     Label85 = Label(this, "Label85", QStringLiteral("Приоритет оповещения"));
     ComboBoxTransportPriority = DropDownList(this, "ComboBoxTransportPriority",
@@ -236,42 +236,48 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     CheckBoxThroughChannelEn->hide();
 
     // Voice notification.
-    GroupBoxVoice = Group(this, "GroupBoxVoice", QStringLiteral(" Голосовое оповещение "));
-    auto *voice = new QGridLayout(GroupBoxVoice);
+    GroupBoxConSharD = Group(this, "GroupBoxConSharD", QStringLiteral(" Голосовое оповещение "));
+    auto *voice = new QGridLayout(GroupBoxConSharD);
     voice->setVerticalSpacing(2);
-    CheckBoxCallEn = Check(GroupBoxVoice, "CheckBoxCallEn", QStringLiteral("Разрешено"));
-    CheckBoxNotACK = Check(GroupBoxVoice, "CheckBoxNotACK",
+    CheckBoxCallEn = Check(GroupBoxConSharD, "CheckBoxCallEn", QStringLiteral("Разрешено"));
+    CheckBoxNotACK = Check(GroupBoxConSharD, "CheckBoxNotACK",
                            QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"));
-    ComboBoxDialTranspWaitTime = DropDownList(GroupBoxVoice, "ComboBoxDialTranspWaitTime");
-    ComboBoxOnLineTime = DropDownList(GroupBoxVoice, "ComboBoxOnLineTime");
-    ComboBoxIncomungCallAction = DropDownList(GroupBoxVoice, "ComboBoxIncomungCallAction",
+    ComboBoxDialTranspWaitTime = DropDownList(GroupBoxConSharD, "ComboBoxDialTranspWaitTime");
+    ComboBoxOnLineTime = DropDownList(GroupBoxConSharD, "ComboBoxOnLineTime");
+    ComboBoxIncomungCallAction = DropDownList(GroupBoxConSharD, "ComboBoxIncomungCallAction",
         {QStringLiteral("Принять и перейти в голосовое меню, с паролем (DTMF управление)"),
          QStringLiteral("Принять и перейти в голосовое меню, без пароля (DTMF управление)"),
          QStringLiteral("Отбить (DTMF управление невозможно)"),
          QStringLiteral("Отбить и изменить режим (ОХРАНА/НАБЛЮДЕНИЕ)")});
     voice->addWidget(CheckBoxCallEn, 0, 0);
     voice->addWidget(CheckBoxNotACK, 0, 1, 1, 3);
-    voice->addWidget(Label(GroupBoxVoice, nullptr, QStringLiteral("Время доставки")), 1, 0);
+    voice->addWidget(Label(GroupBoxConSharD, "Label77", QStringLiteral("Время доставки")), 1, 0);
     voice->addWidget(ComboBoxDialTranspWaitTime, 1, 1);
-    voice->addWidget(Label(GroupBoxVoice, nullptr, QStringLiteral("Длительность")), 1, 2);
+    voice->addWidget(Label(GroupBoxConSharD, "Label81", QStringLiteral("Длительность")), 1, 2);
     voice->addWidget(ComboBoxOnLineTime, 1, 3);
-    voice->addWidget(Label(GroupBoxVoice, nullptr, QStringLiteral("Входящий вызов")), 2, 0);
+    voice->addWidget(Label(GroupBoxConSharD, "Label32", QStringLiteral("Входящий вызов")), 2, 0);
     voice->addWidget(ComboBoxIncomungCallAction, 2, 1, 1, 3);
-    voice->addLayout(inputBoxes(GroupBoxVoice, "CheckBoxMaskDInput", CheckBoxMaskDInput), 3, 0, 1, 4);
+    // The events that are announced by voice.
+    GroupBoxConDial = Group(GroupBoxConSharD, "GroupBoxConDial", QStringLiteral(" События "));
+    auto *voiceEvents = new QVBoxLayout(GroupBoxConDial);
+    voiceEvents->setSpacing(0);
+    voiceEvents->setContentsMargins(4, 2, 4, 2);
+    voiceEvents->addLayout(inputBoxes(GroupBoxConDial, "CheckBoxMaskDInput", CheckBoxMaskDInput));
     auto *voiceModes = new QGridLayout;
-    modeBoxes(GroupBoxVoice, "CheckBoxMaskDArm", "CheckBoxMaskDDisarm", CheckBoxMaskDArm, CheckBoxMaskDDisarm,
+    modeBoxes(GroupBoxConDial, "CheckBoxMaskDArm", "CheckBoxMaskDDisarm", CheckBoxMaskDArm, CheckBoxMaskDDisarm,
               voiceModes, 0);
-    CheckBoxMaskDPower = Check(GroupBoxVoice, "CheckBoxMaskDPower", QStringLiteral("Системные события"));
-    CheckBoxMaskDTest = Check(GroupBoxVoice, "CheckBoxMaskDTest", QStringLiteral("Тестовое / инфо. сообщения"));
-    CheckBoxMaskCRestrictedArm = Check(GroupBoxVoice, "CheckBoxMaskCRestrictedArm", QStringLiteral("ЗАЩИТА"));
-    CheckBoxMaskDGPS = Check(GroupBoxVoice, "CheckBoxMaskDGPS", QStringLiteral("GPS"));
+    CheckBoxMaskDPower = Check(GroupBoxConDial, "CheckBoxMaskDPower", QStringLiteral("Системные события"));
+    CheckBoxMaskDTest = Check(GroupBoxConDial, "CheckBoxMaskDTest", QStringLiteral("Тестовое / инфо. сообщения"));
+    CheckBoxMaskCRestrictedArm = Check(GroupBoxConDial, "CheckBoxMaskCRestrictedArm", QStringLiteral("ЗАЩИТА"));
+    CheckBoxMaskDGPS = Check(GroupBoxConDial, "CheckBoxMaskDGPS", QStringLiteral("GPS"));
     CheckBoxMaskCRestrictedArm->hide();
     CheckBoxMaskDGPS->hide();
     voiceModes->addWidget(CheckBoxMaskDPower, 0, 4);
     voiceModes->addWidget(CheckBoxMaskDTest, 1, 4);
-    voice->addLayout(voiceModes, 4, 0, 1, 4);
+    voiceEvents->addLayout(voiceModes);
+    voice->addWidget(GroupBoxConDial, 3, 0, 1, 4);
 
-    GroupBoxInCallToOutsAction = Group(GroupBoxVoice, "GroupBoxInCallToOutsAction",
+    GroupBoxInCallToOutsAction = Group(GroupBoxConSharD, "GroupBoxInCallToOutsAction",
                                        QStringLiteral(" Воздействие на реле/выходы при входящем вызове "));
     auto *inCall = new QHBoxLayout(GroupBoxInCallToOutsAction);
     ComboBoxICToOUOutN = DropDownList(GroupBoxInCallToOutsAction, "ComboBoxICToOUOutN", OutputItems());
@@ -280,45 +286,51 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     inCall->addWidget(ComboBoxICToOUScnN);
     GroupBoxInCallToOutsAction->hide();
     voice->addWidget(GroupBoxInCallToOutsAction, 5, 0, 1, 4);
-    page->addWidget(GroupBoxVoice);
+    page->addWidget(GroupBoxConSharD);
 
     // SMS notification.
-    GroupBoxSms = Group(this, "GroupBoxSms", QStringLiteral(" SMS "));
-    auto *sms = new QGridLayout(GroupBoxSms);
+    GroupBoxConSharS = Group(this, "GroupBoxConSharS", QStringLiteral(" SMS "));
+    auto *sms = new QGridLayout(GroupBoxConSharS);
     sms->setVerticalSpacing(2);
-    CheckBoxSMSEn = Check(GroupBoxSms, "CheckBoxSMSEn", QStringLiteral("Разрешено"));
-    CheckBoxDebugMode = Check(GroupBoxSms, "CheckBoxDebugMode", QStringLiteral("Контроль ошибок управляющих сообщений"));
-    CheckBoxJointUse = Check(GroupBoxSms, "CheckBoxJointUse", QStringLiteral("Режим управления подчиненным контроллером"));
+    CheckBoxSMSEn = Check(GroupBoxConSharS, "CheckBoxSMSEn", QStringLiteral("Разрешено"));
+    CheckBoxDebugMode = Check(GroupBoxConSharS, "CheckBoxDebugMode", QStringLiteral("Контроль ошибок управляющих сообщений"));
+    CheckBoxJointUse = Check(GroupBoxConSharS, "CheckBoxJointUse", QStringLiteral("Режим управления подчиненным контроллером"));
     CheckBoxJointUse->hide();
-    ComboBoxSMSTranspWaitTime = DropDownList(GroupBoxSms, "ComboBoxSMSTranspWaitTime");
-    ComboBoxLang = DropDownList(GroupBoxSms, "ComboBoxLang", {QStringLiteral("Английский"), QStringLiteral("Русский")});
-    ComboBoxUserId = DropDownList(GroupBoxSms, "ComboBoxUserId",
+    ComboBoxSMSTranspWaitTime = DropDownList(GroupBoxConSharS, "ComboBoxSMSTranspWaitTime");
+    ComboBoxLang = DropDownList(GroupBoxConSharS, "ComboBoxLang", {QStringLiteral("Английский"), QStringLiteral("Русский")});
+    ComboBoxUserId = DropDownList(GroupBoxConSharS, "ComboBoxUserId",
                                   {QStringLiteral("Код ключа TouchMem"), QStringLiteral("Имя пользователя")});
     sms->addWidget(CheckBoxSMSEn, 0, 0);
     sms->addWidget(CheckBoxDebugMode, 0, 1, 1, 3);
-    sms->addWidget(Label(GroupBoxSms, nullptr, QStringLiteral("Время доставки")), 1, 0);
+    sms->addWidget(Label(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки")), 1, 0);
     sms->addWidget(ComboBoxSMSTranspWaitTime, 1, 1);
-    sms->addWidget(Label(GroupBoxSms, nullptr, QStringLiteral("Язык интерфейса")), 1, 2);
+    sms->addWidget(Label(GroupBoxConSharS, "LabelProtocolAlias", QStringLiteral("Язык интерфейса")), 1, 2);
     sms->addWidget(ComboBoxLang, 1, 3);
-    sms->addWidget(Label(GroupBoxSms, nullptr, QStringLiteral("В сообщении передавать")), 2, 0);
+    sms->addWidget(Label(GroupBoxConSharS, "Label67", QStringLiteral("В сообщении передавать")), 2, 0);
     sms->addWidget(ComboBoxUserId, 2, 1);
-    sms->addLayout(inputBoxes(GroupBoxSms, "CheckBoxMaskSInput", CheckBoxMaskSInput), 3, 0, 1, 4);
+    // The events that are reported by SMS.
+    GroupBoxConSMS = Group(GroupBoxConSharS, "GroupBoxConSMS", QStringLiteral(" События "));
+    auto *smsEvents = new QVBoxLayout(GroupBoxConSMS);
+    smsEvents->setSpacing(0);
+    smsEvents->setContentsMargins(4, 2, 4, 2);
+    smsEvents->addLayout(inputBoxes(GroupBoxConSMS, "CheckBoxMaskSInput", CheckBoxMaskSInput));
     auto *smsModes = new QGridLayout;
-    modeBoxes(GroupBoxSms, "CheckBoxMaskSArm", "CheckBoxMaskSDisarm", CheckBoxMaskSArm, CheckBoxMaskSDisarm, smsModes,
-              0);
-    CheckBoxMaskSPower = Check(GroupBoxSms, "CheckBoxMaskSPower", QStringLiteral("Системные события"));
-    CheckBoxMaskSTest = Check(GroupBoxSms, "CheckBoxMaskSTest", QStringLiteral("Тестовое / инфо. сообщения"));
-    CheckBoxMaskSProfile = Check(GroupBoxSms, "CheckBoxMaskSProfile", QStringLiteral("Профиль"));
-    CheckBoxMaskSRestrictedArm = Check(GroupBoxSms, "CheckBoxMaskSRestrictedArm", QStringLiteral("ЗАЩИТА"));
-    CheckBoxMaskSGPS = Check(GroupBoxSms, "CheckBoxMaskSGPS", QStringLiteral("GPS"));
+    modeBoxes(GroupBoxConSMS, "CheckBoxMaskSArm", "CheckBoxMaskSDisarm", CheckBoxMaskSArm, CheckBoxMaskSDisarm,
+              smsModes, 0);
+    CheckBoxMaskSPower = Check(GroupBoxConSMS, "CheckBoxMaskSPower", QStringLiteral("Системные события"));
+    CheckBoxMaskSTest = Check(GroupBoxConSMS, "CheckBoxMaskSTest", QStringLiteral("Тестовое / инфо. сообщения"));
+    CheckBoxMaskSProfile = Check(GroupBoxConSMS, "CheckBoxMaskSProfile", QStringLiteral("Профиль"));
+    CheckBoxMaskSRestrictedArm = Check(GroupBoxConSMS, "CheckBoxMaskSRestrictedArm", QStringLiteral("ЗАЩИТА"));
+    CheckBoxMaskSGPS = Check(GroupBoxConSMS, "CheckBoxMaskSGPS", QStringLiteral("GPS"));
     CheckBoxMaskSRestrictedArm->hide();
     CheckBoxMaskSGPS->hide();
     CheckBoxMaskSProfile->hide();
     smsModes->addWidget(CheckBoxMaskSPower, 0, 4);
     smsModes->addWidget(CheckBoxMaskSTest, 1, 4);
     smsModes->addWidget(CheckBoxMaskSProfile, 2, 4);
-    sms->addLayout(smsModes, 4, 0, 1, 4);
-    page->addWidget(GroupBoxSms);
+    smsEvents->addLayout(smsModes);
+    sms->addWidget(GroupBoxConSMS, 3, 0, 1, 4);
+    page->addWidget(GroupBoxConSharS);
     page->addStretch();
 
     for (QComboBox *box : {ComboBoxIncomungCallAction, ComboBoxTransportPriority})
@@ -350,16 +362,16 @@ SysParPage::SysParPage(QWidget *parent) : PagePanel("Panel11", parent)
     auto *page = new QVBoxLayout(this);
     page->addWidget(Title);
 
-    auto *clock = Group(this, "GroupBoxClockCorrection", QStringLiteral(" Коррекция хода часов "));
+    auto *clock = Group(this, "GroupBox24", QStringLiteral(" Коррекция хода часов "));
     auto *cf = new QFormLayout(clock);
     EditCALVAL = Edit(clock, "EditCALVAL", 6);
     ComboBoxCALDIR = DropDownList(clock, "ComboBoxCALDIR",
                                   {QStringLiteral("добавить 1 секунду"), QStringLiteral("вычесть 1 секунду")});
-    cf->addRow(QStringLiteral("Интервал коррекции, сек."), EditCALVAL);
-    cf->addRow(QStringLiteral("Направление коррекции"), ComboBoxCALDIR);
+    cf->addRow(Label(clock, "Label106", QStringLiteral("Интервал коррекции, сек.")), EditCALVAL);
+    cf->addRow(Label(clock, "Label107", QStringLiteral("Направление коррекции")), ComboBoxCALDIR);
     page->addWidget(clock);
 
-    auto *other = Group(this, "GroupBoxSysOther", QStringLiteral(" Оборудование "));
+    auto *other = Group(this, "GroupBox41", QStringLiteral(" Оборудование "));
     auto *of = new QFormLayout(other);
     ComboBoxBatteryType = DropDownList(other, "ComboBoxBatteryType",
                                        {QStringLiteral("Литий-фосфатная LiFePO4 - (12В; 1,3 А/ч)"),
@@ -397,6 +409,8 @@ SysParPage::SysParPage(QWidget *parent) : PagePanel("Panel11", parent)
     Panel13->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel13->setAutoFillBackground(true);
     auto *cover = new QVBoxLayout(Panel13);
+    const char *noticeNames[] = {"Label108", "Label110", "Label109"};
+    int notice = 0;
     for (const QString &text :
          {QStringLiteral("Системные параметры имеют индивидуальные значения для каждого экземпляра устройства и "
                          "устанавливаются при производстве. Если необходимо изменить любой из этих параметров, "
@@ -407,9 +421,9 @@ SysParPage::SysParPage(QWidget *parent) : PagePanel("Panel11", parent)
                          "конфигурационными параметрами. Программирование доступно только из этого режима и ни "
                          "как не влияет на конфигурацию прибора, так же как и конфигурирование не изменяет эти "
                          "значения.")}) {
-        auto *notice = Label(Panel13, nullptr, text);
-        notice->setWordWrap(true);
-        cover->addWidget(notice);
+        auto *label = Label(Panel13, noticeNames[notice++], text);
+        label->setWordWrap(true);
+        cover->addWidget(label);
     }
     Button1 = Button(Panel13, "Button1", QStringLiteral("Разрешить редактирование"));
     cover->addWidget(Button1, 0, Qt::AlignHCenter);

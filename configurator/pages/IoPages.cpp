@@ -15,9 +15,11 @@ using namespace ui;
 
 namespace {
 
-// Seven reaction lists labelled by output in a group box.
+// Seven reaction lists labelled by output in a group box; the output labels
+// carry the given names, if any.
+using OutputLabelNames = std::array<const char *, 7>;
 QGroupBox *reactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
-                         Combos<7> &combos, int columns)
+                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames = {})
 {
     auto *group = Group(parent, name, caption);
     auto *grid = new QGridLayout(group);
@@ -28,7 +30,7 @@ QGroupBox *reactionGroup(QWidget *parent, const char *name, const QString &capti
         combos[o]->setMinimumContentsLength(11);
         const int row = o / columns;
         const int column = (o % columns) * 2;
-        grid->addWidget(Label(group, nullptr, outputs[o]), row, column);
+        grid->addWidget(Label(group, labelNames[o], outputs[o]), row, column);
         grid->addWidget(combos[o], row, column + 1);
     }
     return group;
@@ -90,7 +92,7 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
                                     QStringLiteral("P1"), 16);
     UpDownPerimDelayARM = UpDown(this, "UpDownPerimDelayARM", "EditPerimDelayARM", 0, 240);
     EditPerimDelayARM = UpDownPerimDelayARM->findChild<QLineEdit *>();
-    name->addWidget(Label(this, nullptr, QStringLiteral("Имя")), 0, 0);
+    name->addWidget(Label(this, "Label164", QStringLiteral("Имя")), 0, 0);
     name->addWidget(ComboBoxPerimetrName, 0, 1);
     name->addWidget(Label(this, nullptr, QStringLiteral("Задержка постановки, сек.")), 1, 0);
     name->addWidget(UpDownPerimDelayARM, 1, 1);
@@ -182,11 +184,14 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
 
     auto *reactions = new QHBoxLayout;
     GroupBox49 = reactionGroup(this, "GroupBox49", QStringLiteral("Переход в режим ОХРАНА "), "ComboBoxPArmToRele",
-                               ComboBoxPArmToRele, 1);
+                               ComboBoxPArmToRele, 1,
+                               {"Label182", "Label181", "Label183", "Label184", "Label185", "Label186", "Label187"});
     GroupBox47 = reactionGroup(this, "GroupBox47", QStringLiteral(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxPDisarmToRele",
-                               ComboBoxPDisarmToRele, 1);
+                               ComboBoxPDisarmToRele, 1,
+                               {"Label168", "Label167", "Label169", "Label170", "Label171", "Label172", "Label173"});
     GroupBox48 = reactionGroup(this, "GroupBox48", QStringLiteral(" Начат обратный отсчет "), "ComboBoxPCDtoRele",
-                               ComboBoxPCDtoRele, 1);
+                               ComboBoxPCDtoRele, 1,
+                               {"Label175", "Label174", "Label176", "Label177", "Label178", "Label179", "Label180"});
     ComboBoxPArmToProfile = DropDownList(GroupBox49, "ComboBoxPArmToProfile", ProfileChoiceItems());
     ComboBoxPDisarmToProfile = DropDownList(GroupBox47, "ComboBoxPDisarmToProfile", ProfileChoiceItems());
     ComboBoxPCDtoProfile = DropDownList(GroupBox48, "ComboBoxPCDtoProfile", ProfileChoiceItems());
@@ -233,31 +238,40 @@ void PerimeterPage::PlaceKeyCheckBoxes()
 InputsPage::InputsPage(QWidget *parent) : PagePanel("Panel7", parent)
 {
     auto *page = new QVBoxLayout(this);
-    auto *heading = TitleLabel(this, nullptr);
+    auto *heading = TitleLabel(this, "Label69");
     heading->setText(QStringLiteral("Входы"));
     page->addWidget(heading);
-    auto *group = Group(this, "GroupBoxInputsShared", QStringLiteral(" Общие параметры входов "));
-    auto *form = new QFormLayout(group);
+    // Power-up, the sensor power port and the loop power with its reset.
+    auto *powerUp = Group(this, "GroupBox45", QStringLiteral(" Включение и постановка "));
+    auto *port = Group(this, "GroupBox17", QStringLiteral(" Порт питания датчиков "));
+    auto *loopPower = Group(this, "GroupBox18", QStringLiteral(" Питание по шлейфу "));
+    auto *group = port;
     ComboBoxPortPwrSensAllOn = DropDownList(group, "ComboBoxPortPwrSensAllOn",
         {QStringLiteral("Зависит от режима (Охрана - включен, Наблюдение - выключен)"),
          QStringLiteral("Питание всегда подано")});
     QStringList loop;
     for (int n = 1; n <= 8; ++n)
         loop << QString::number(n * 10) + QStringLiteral("  Sec.");
-    ComboBoxLoopPwrResetTime = DropDownList(group, "ComboBoxLoopPwrResetTime", loop);
+    ComboBoxLoopPwrResetTime = DropDownList(loopPower, "ComboBoxLoopPwrResetTime", loop);
     QStringList arm;
     for (int n = 0; n < 16; ++n)
         arm << QString::number(n * 10) + QStringLiteral("  Sec.");
-    ComboBoxNoScaningTimeAftArm = DropDownList(group, "ComboBoxNoScaningTimeAftArm", arm);
+    ComboBoxNoScaningTimeAftArm = DropDownList(powerUp, "ComboBoxNoScaningTimeAftArm", arm);
     QStringList reset{QStringLiteral("0 Sec."), QStringLiteral("15 Sec.")};
     for (int n = 2; n < 8; ++n)
         reset << QString::number(n * 15) + QStringLiteral("  Sec.");
-    ComboBoxNoScaningTimeAftReset = DropDownList(group, "ComboBoxNoScaningTimeAftReset", reset);
-    form->addRow(QStringLiteral("Питание датчиков (10VS)"), ComboBoxPortPwrSensAllOn);
-    form->addRow(QStringLiteral("Сброс питания шлейфа"), ComboBoxLoopPwrResetTime);
-    form->addRow(QStringLiteral("Не сканировать после постановки"), ComboBoxNoScaningTimeAftArm);
-    form->addRow(QStringLiteral("Не сканировать после включения"), ComboBoxNoScaningTimeAftReset);
-    page->addWidget(group);
+    ComboBoxNoScaningTimeAftReset = DropDownList(powerUp, "ComboBoxNoScaningTimeAftReset", reset);
+    auto *powerUpForm = new QFormLayout(powerUp);
+    powerUpForm->addRow(Label(powerUp, "Label162", QStringLiteral("Не сканировать после включения")),
+                        ComboBoxNoScaningTimeAftReset);
+    powerUpForm->addRow(Label(powerUp, nullptr, QStringLiteral("Не сканировать после постановки")),
+                        ComboBoxNoScaningTimeAftArm);
+    auto *portForm = new QFormLayout(port);
+    portForm->addRow(Label(port, "Label82", QStringLiteral("Питание датчиков (10VS)")), ComboBoxPortPwrSensAllOn);
+    auto *loopForm = new QFormLayout(loopPower);
+    loopForm->addRow(Label(loopPower, "Label96", QStringLiteral("Сброс питания шлейфа")), ComboBoxLoopPwrResetTime);
+    for (QGroupBox *box : {powerUp, port, loopPower})
+        page->addWidget(box);
     ImageZMV640InsKD207 = boardPicture(this, "ImageZMV640InsKD207", true);
     ImageZMV640InsKD207->hide();
     page->addWidget(ImageZMV640InsKD207, 0, Qt::AlignHCenter);
@@ -287,11 +301,11 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
                                 QStringLiteral("SENSOR1"), 16);
     ComboBoxSensActSt = DropDown(this, "ComboBoxSensActSt", states, QStringLiteral("ON"), 16);
     ComboBoxSensPassSt = DropDown(this, "ComboBoxSensPassSt", states, QStringLiteral("OFF"), 16);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Имя входа")), 0, 0);
+    names->addWidget(Label(this, "Label12", QStringLiteral("Имя входа")), 0, 0);
     names->addWidget(ComboBoxSensName, 1, 0);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Активное сост.")), 0, 1);
+    names->addWidget(Label(this, "Label19", QStringLiteral("Активное сост.")), 0, 1);
     names->addWidget(ComboBoxSensActSt, 1, 1);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Пассивное сост.")), 0, 2);
+    names->addWidget(Label(this, "Label26", QStringLiteral("Пассивное сост.")), 0, 2);
     names->addWidget(ComboBoxSensPassSt, 1, 2);
     page->addLayout(names, 1, 0, 1, 2);
 
@@ -301,7 +315,8 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
                                     {QStringLiteral("Запрещен"), QStringLiteral("Дискретный"),
                                      QStringLiteral("Аналоговый"), QStringLiteral("Термодатчик TPX-41"),
                                      QStringLiteral("Термодатчик TPX-42")});
-    ComboBoxSensActLevel = DropDownList(this, "ComboBoxSensActLevel",
+    GroupBox2 = Group(this, "GroupBox2", QStringLiteral(" Активный уровень "));
+    ComboBoxSensActLevel = DropDownList(GroupBox2, "ComboBoxSensActLevel",
         {QStringLiteral("Низкий (Uвх. <= Нижн. гр.) или высокий (Uвх. >= Верхн. гр.)"),
          QStringLiteral("Низкий (Uвх. <= Нижн. гр.)"),
          QStringLiteral("Свободный (Нижн. гр. <= Uвх. <= Верхн. гр.)"),
@@ -313,41 +328,48 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
         {"60 mSec.", "120 mSec.", "240 mSec.", "360 mSec.", "480 mSec.", "660 mSec.", "840 mSec.", "1 Sec.",
          "2 Sec.", "3 Sec.", "4 Sec.", "6 Sec.", "8 Sec.", "10 Sec.", "12 Sec.", "15 Sec."});
     ComboBoxDelayTime = DropDownList(this, "ComboBoxDelayTime");
-    ComboBoxReleToAlarm = DropDownList(this, "ComboBoxReleToAlarm",
+    GroupBox14 = Group(this, "GroupBox14", QStringLiteral(" Действия при тревожном событии "));
+    ComboBoxReleToAlarm = DropDownList(GroupBox14, "ComboBoxReleToAlarm",
                                        {QStringLiteral("напрямую, сигналом на входе"),
                                         QStringLiteral("тревожным событием, с учетом блокировки"),
                                         QStringLiteral("тревожным событием, без учета блокировки")});
     ComboBoxSensorPwrSource = DropDownList(this, "ComboBoxSensorPwrSource",
                                            {QStringLiteral("Порт питания датчиков (10VS)"),
                                             QStringLiteral("По шлейфу, со сбросом питания"), QStringLiteral("Другое")});
-    ComboBoxAlarmTry = DropDownList(this, "ComboBoxAlarmTry",
+    GroupBoxFiltr = Group(this, "GroupBoxFiltr", QStringLiteral(" Фильтр ложных срабатываний "));
+    ComboBoxAlarmTry = DropDownList(GroupBoxFiltr, "ComboBoxAlarmTry",
                                     {QStringLiteral("без ограничения"), QStringLiteral("не более 1 раза"),
                                      QStringLiteral("не более 3 раз"), QStringLiteral("не более 7 раз")});
-    ComboBoxActiveTriggerNum = DropDownList(this, "ComboBoxActiveTriggerNum", {"1", "2", "3", "4"});
+    ComboBoxActiveTriggerNum = DropDownList(GroupBoxFiltr, "ComboBoxActiveTriggerNum", {"1", "2", "3", "4"});
     QStringList alarmDelay;
     for (int n = 1; n <= 16; ++n)
         alarmDelay << QString::number(n * 10) + QStringLiteral(" Сек.");
-    ComboBoxAlarmDelayTime = DropDownList(this, "ComboBoxAlarmDelayTime", alarmDelay);
+    ComboBoxAlarmDelayTime = DropDownList(GroupBoxFiltr, "ComboBoxAlarmDelayTime", alarmDelay);
     ComboBoxListenNum = DropDownList(this, "ComboBoxListenNum", {" -", "1", "2", "3", "4", "5", "6", "7", "8"});
     UpDownRecoveryTime = UpDown(this, "UpDownRecoveryTime", "EditRecoveryTime", 0, 63);
     EditRecoveryTime = UpDownRecoveryTime->findChild<QLineEdit *>();
-    params->addRow(QStringLiteral("Тип входа"), ComboBoxSensType);
-    params->addRow(QStringLiteral("Активный уровень"), ComboBoxSensActLevel);
+    params->addRow(Label(this, "Label87", QStringLiteral("Тип входа")), ComboBoxSensType);
+    auto *level = new QVBoxLayout(GroupBox2);
+    level->setContentsMargins(4, 2, 4, 2);
+    level->addWidget(ComboBoxSensActLevel);
+    params->addRow(GroupBox2);
     params->addRow(QStringLiteral("Время усреднения"), ComboBoxAverageTime);
     params->addRow(QStringLiteral("Задержка тревоги"), ComboBoxDelayTime);
-    params->addRow(QStringLiteral("Управление выходами"), ComboBoxReleToAlarm);
-    params->addRow(QStringLiteral("Питание датчиков"), ComboBoxSensorPwrSource);
-    params->addRow(QStringLiteral("Тревожных событий за охрану"), ComboBoxAlarmTry);
+    params->addRow(Label(this, "Label80", QStringLiteral("Питание датчиков")), ComboBoxSensorPwrSource);
+    auto *filterForm = new QFormLayout(GroupBoxFiltr);
+    filterForm->setVerticalSpacing(2);
     auto *filter = new QHBoxLayout;
     filter->addWidget(ComboBoxActiveTriggerNum);
-    filter->addWidget(Label(this, nullptr, QStringLiteral("за")));
+    filter->addWidget(Label(GroupBoxFiltr, nullptr, QStringLiteral("за")));
     filter->addWidget(ComboBoxAlarmDelayTime);
-    params->addRow(QStringLiteral("Срабатываний для тревоги"), filter);
-    auto *listen = new QHBoxLayout;
-    listen->addWidget(ComboBoxListenNum);
-    listen->addWidget(Label(this, nullptr, QStringLiteral("Восстановление, мин.")));
-    listen->addWidget(UpDownRecoveryTime);
-    params->addRow(QStringLiteral("Прослушивание, соединение"), listen);
+    filterForm->addRow(Label(GroupBoxFiltr, nullptr, QStringLiteral("Срабатываний для тревоги")), filter);
+    filterForm->addRow(Label(GroupBoxFiltr, "Label76", QStringLiteral("Тревожных событий за охрану")), ComboBoxAlarmTry);
+    params->addRow(GroupBoxFiltr);
+    auto *alarmForm = new QFormLayout(GroupBox14);
+    alarmForm->addRow(Label(GroupBox14, "Label193", QStringLiteral("Управление выходами")), ComboBoxReleToAlarm);
+    params->addRow(GroupBox14);
+    params->addRow(QStringLiteral("Прослушивание, соединение"), ComboBoxListenNum);
+    params->addRow(QStringLiteral("Восстановление, мин."), UpDownRecoveryTime);
     CheckBox24HZone = Check(this, "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
     CheckBoxNotArmingAsActive = Check(this, "CheckBoxNotArmingAsActive",
                                       QStringLiteral("Не переходить в режим Охрана при активном состоянии входа"));
@@ -357,20 +379,20 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     params->addRow(CheckBoxNotArmingAsActive);
     page->addLayout(params, 2, 0);
 
-    GroupBoxBarriers = Group(this, "GroupBoxBarriers", QStringLiteral(" Границы тревожной зоны "));
-    auto *bars = new QGridLayout(GroupBoxBarriers);
+    GroupBox10 = Group(this, "GroupBox10", QStringLiteral(" Границы тревожной зоны "));
+    auto *bars = new QGridLayout(GroupBox10);
     bars->setVerticalSpacing(2);
-    TrackBarHiBarrier = TrackBar(GroupBoxBarriers, "TrackBarHiBarrier", 0, 4095, Qt::Horizontal);
-    TrackBarLoBarrier = TrackBar(GroupBoxBarriers, "TrackBarLoBarrier", 0, 4095, Qt::Horizontal);
-    ProgressBarCurrentVal = Make<QProgressBar>(GroupBoxBarriers, "ProgressBarCurrentVal");
+    TrackBarHiBarrier = TrackBar(GroupBox10, "TrackBarHiBarrier", 0, 4095, Qt::Horizontal);
+    TrackBarLoBarrier = TrackBar(GroupBox10, "TrackBarLoBarrier", 0, 4095, Qt::Horizontal);
+    ProgressBarCurrentVal = Make<QProgressBar>(GroupBox10, "ProgressBarCurrentVal");
     ProgressBarCurrentVal->setRange(0, 4095);
     ProgressBarCurrentVal->setValue(0);
     ProgressBarCurrentVal->setTextVisible(false);
-    LabelHiBarrier = valueLabelOf(GroupBoxBarriers, "LabelHiBarrier");
-    LabelCurrentVal = valueLabelOf(GroupBoxBarriers, "LabelCurrentVal");
-    LabelLoBarrier = valueLabelOf(GroupBoxBarriers, "LabelLoBarrier");
+    LabelHiBarrier = valueLabelOf(GroupBox10, "LabelHiBarrier");
+    LabelCurrentVal = valueLabelOf(GroupBox10, "LabelCurrentVal");
+    LabelLoBarrier = valueLabelOf(GroupBox10, "LabelLoBarrier");
     LabelCurrentVal->setAutoFillBackground(true);
-    ButtonVoltPerc = Button(GroupBoxBarriers, "ButtonVoltPerc", QStringLiteral("В"));
+    ButtonVoltPerc = Button(GroupBox10, "ButtonVoltPerc", QStringLiteral("В"));
     ButtonVoltPerc->setFixedWidth(32);
     bars->addWidget(TrackBarHiBarrier, 0, 0);
     bars->addWidget(LabelHiBarrier, 0, 1);
@@ -379,7 +401,7 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     bars->addWidget(TrackBarLoBarrier, 2, 0);
     bars->addWidget(LabelLoBarrier, 2, 1);
     bars->addWidget(ButtonVoltPerc, 1, 2);
-    PanelAnalogue = Make<QFrame>(GroupBoxBarriers, "PanelAnalogue");
+    PanelAnalogue = Make<QFrame>(GroupBox10, "PanelAnalogue");
     auto *analogue = new QHBoxLayout(PanelAnalogue);
     analogue->setContentsMargins(0, 0, 0, 0);
     MaskEditMinVal = Edit(PanelAnalogue, "MaskEditMinVal", 10);
@@ -389,13 +411,15 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     analogue->addWidget(Label(PanelAnalogue, nullptr, QStringLiteral("Макс.")));
     analogue->addWidget(MaskEditMaxVal);
     bars->addWidget(PanelAnalogue, 3, 0, 1, 3);
-    page->addWidget(GroupBoxBarriers, 2, 1);
+    page->addWidget(GroupBox10, 2, 1);
 
     auto *actions = new QHBoxLayout;
     GroupBoxInActActions = reactionGroup(this, "GroupBoxInActActions", QStringLiteral(" При переходе в акт. сост. "),
-                                         "ComboBoxActRele", ComboBoxActRele, 2);
+                                         "ComboBoxActRele", ComboBoxActRele, 2,
+                                         {"Label102", "Label101", "Label24", "Label27", "Label31", "Label33", "Label34"});
     GroupBoxInPasActions = reactionGroup(this, "GroupBoxInPasActions", QStringLiteral(" При переходе в пасс. сост. "),
-                                         "ComboBoxPassRele", ComboBoxPassRele, 2);
+                                         "ComboBoxPassRele", ComboBoxPassRele, 2,
+                                         {"Label98", "Label97", "Label36", "Label37", "Label38", "Label39", "Label40"});
     const QStringList modes{QStringLiteral("не менять"), QStringLiteral("ОХРАНА"), QStringLiteral("НАБЛЮДЕНИЕ"),
                             QStringLiteral("Противоположный")};
     ComboBoxActArmDisMode = DropDownList(GroupBoxInActActions, "ComboBoxActArmDisMode", modes);
@@ -448,11 +472,11 @@ OutputPage::OutputPage(QWidget *parent) : PagePanel("Panel9", parent)
                                 QStringLiteral("RELAY"), 16);
     ComboBoxReleNameAct = DropDown(this, "ComboBoxReleNameAct", states, QString(), 16);
     ComboBoxReleNameDeact = DropDown(this, "ComboBoxReleNameDeact", states, QString(), 16);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Имя")), 0, 0);
+    names->addWidget(Label(this, "Label7", QStringLiteral("Имя")), 0, 0);
     names->addWidget(ComboBoxReleName, 1, 0);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Активное сост.")), 0, 1);
+    names->addWidget(Label(this, "Label92", QStringLiteral("Активное сост.")), 0, 1);
     names->addWidget(ComboBoxReleNameAct, 1, 1);
-    names->addWidget(Label(this, nullptr, QStringLiteral("Пассивное сост.")), 0, 2);
+    names->addWidget(Label(this, "Label104", QStringLiteral("Пассивное сост.")), 0, 2);
     names->addWidget(ComboBoxReleNameDeact, 1, 2);
     page->addLayout(names);
     CheckBoxReleEn = Check(this, "CheckBoxReleEn", QStringLiteral("Разрешено"));
@@ -467,7 +491,7 @@ OutputPage::OutputPage(QWidget *parent) : PagePanel("Panel9", parent)
     for (int s = 1; s <= 14; ++s)
         commItems << QStringLiteral("сценарий ") + QString::number(s);
     ComboBoxCommType = DropDownList(this, "ComboBoxCommType", commItems);
-    comm->addWidget(Label(this, nullptr,
+    comm->addWidget(Label(this, "Label90",
                           QStringLiteral("Тип коммутации для дистанционного управления (DTMF, SMS, DATA)")));
     comm->addWidget(ComboBoxCommType);
     comm->addStretch();
@@ -546,6 +570,83 @@ ProfilePage::ProfilePage(QWidget *parent) : PagePanel("PanelProfile", parent)
     GroupBox26 = reactionGroup(this, "GroupBox26", QStringLiteral(" Воздействие на реле / выходы "),
                                "ComboBoxProfileToR", ComboBoxProfileToR, 4);
     page->addWidget(GroupBox26);
+}
+
+// The arming input panel ------------------------------------------------------
+
+ArmInPanel::ArmInPanel(QWidget *parent) : HiddenPanel("PanelArmIn", QStringLiteral("Вход [Arm In]"), parent)
+{
+    auto *page = static_cast<QVBoxLayout *>(layout());
+    auto *top = new QHBoxLayout;
+    page->insertLayout(1, top);
+
+    GroupBox11 = Group(this, "GroupBox11", QStringLiteral(" Режим входа [Arm In] "));
+    auto *mode = new QGridLayout(GroupBox11);
+    ComboBoxArmInMode = DropDownList(GroupBox11, "ComboBoxArmInMode",
+        {QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек., в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."),
+         QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек., смена режима - TouchMemory"),
+         QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")});
+    UpDownDelayARM = UpDown(GroupBox11, "UpDownDelayARM", "EditDelayARM", 0, 240);
+    EditDelayARM = UpDownDelayARM->findChild<QLineEdit *>();
+    mode->addWidget(ComboBoxArmInMode, 0, 0, 1, 2);
+    mode->addWidget(Label(GroupBox11, "Label25", QStringLiteral("Задержка постановки, сек.")), 1, 0);
+    mode->addWidget(UpDownDelayARM, 1, 1);
+    top->addWidget(GroupBox11);
+
+    GroupBoxProtectModeLink = Group(this, "GroupBoxProtectModeLink", QStringLiteral(" Входы режима ЗАЩИТА "));
+    auto *links = new QGridLayout(GroupBoxProtectModeLink);
+    for (int k = 0; k < 16; ++k) {
+        CheckBoxRestrArmMode[k] = Check(GroupBoxProtectModeLink, Numbered("CheckBoxRestrArmMode", k + 1).constData(),
+                                        QStringLiteral("Вх. ") + QString::number(k + 1));
+        links->addWidget(CheckBoxRestrArmMode[k], k % 4, k / 4);
+    }
+    top->addWidget(GroupBoxProtectModeLink);
+
+    StringGrid1 = Make<QTableWidget>(this, "StringGrid1", PerimeterPage::kKeyRows, 6);
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Код ключа TOUCH"),
+                                            QStringLiteral("Имя пользователя"), QStringLiteral(" О"),
+                                            QStringLiteral(" Н"), QStringLiteral("Проф.")});
+    StringGrid1->verticalHeader()->hide();
+    for (int r = 0; r < PerimeterPage::kKeyRows; ++r) {
+        auto *number = new QTableWidgetItem(QStringLiteral(" ") + QString::number(r + 1));
+        number->setFlags(Qt::ItemIsEnabled);
+        StringGrid1->setItem(r, 0, number);
+        for (int c : {3, 4}) {
+            auto *holder = new QWidget;
+            auto *box = Check(holder, nullptr, QString());
+            auto *boxLayout = new QHBoxLayout(holder);
+            boxLayout->setContentsMargins(3, 0, 0, 0);
+            boxLayout->addWidget(box);
+            StringGrid1->setCellWidget(r, c, holder);
+        }
+    }
+    page->insertWidget(2, StringGrid1, 1);
+
+    auto *reactions = new QHBoxLayout;
+    GroupBox4 = reactionGroup(this, "GroupBox4", QStringLiteral(" Начат обратный отсчет "), "ComboBoxCDtoRele",
+                              ComboBoxCDtoRele, 1,
+                              {"Label29", "Label9", "Label53", "Label58", "Label59", "Label60", "Label61"});
+    GroupBox5 = reactionGroup(this, "GroupBox5", QStringLiteral(" Переход в режим ОХРАНА "), "ComboBoxArmToRele",
+                              ComboBoxArmToRele, 1,
+                              {"Label13", "Label11", "Label43", "Label44", "Label45", "Label46", "Label47"});
+    GroupBox7 = reactionGroup(this, "GroupBox7", QStringLiteral(" Переход в НАБЛЮДЕНИЕ "), "ComboBoxDisarmToRele",
+                              ComboBoxDisarmToRele, 1,
+                              {"Label20", "Label18", "Label62", "Label63", "Label64", "Label65", "Label71"});
+    GroupBox43 = reactionGroup(this, "GroupBox43", QStringLiteral(" Переход в режим ЗАЩИТА "), "ComboBoxRAtoRele",
+                               ComboBoxRAtoRele, 1,
+                               {"Label154", "Label153", "Label155", "Label156", "Label158", "Label159", "Label160"});
+    ComboBoxCDtoProfile = DropDownList(GroupBox4, "ComboBoxCDtoProfile", ProfileChoiceItems());
+    ComboBoxArmToProfile = DropDownList(GroupBox5, "ComboBoxArmToProfile", ProfileChoiceItems());
+    ComboBoxDisarmToProfile = DropDownList(GroupBox7, "ComboBoxDisarmToProfile", ProfileChoiceItems());
+    for (auto [group, profile] : {std::pair{GroupBox4, ComboBoxCDtoProfile}, std::pair{GroupBox5, ComboBoxArmToProfile},
+                                  std::pair{GroupBox7, ComboBoxDisarmToProfile}})
+        static_cast<QGridLayout *>(group->layout())->addWidget(profile, 7, 0, 1, 2);
+    for (QGroupBox *group : {GroupBox4, GroupBox5, GroupBox7, GroupBox43})
+        reactions->addWidget(group);
+    page->insertLayout(3, reactions);
+
+    LabelTouchActionDiscription = Label(this, "LabelTouchActionDiscription", QString());
+    page->insertWidget(4, LabelTouchActionDiscription);
 }
 
 } // namespace zmv::configurator

@@ -18,7 +18,8 @@ HiddenPanel::HiddenPanel(const char *panelName, const QString &title, QWidget *p
     : PagePanel(panelName, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    auto *caption = Label(this, nullptr, title);
+    // The arming input's caption is Label21; the others have none.
+    auto *caption = Label(this, QByteArray(panelName) == "PanelArmIn" ? "Label21" : nullptr, title);
     QFont font = caption->font();
     font.setBold(true);
     caption->setFont(font);
@@ -39,34 +40,35 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     page->addLayout(top);
 
     // Identification.
-    GroupBoxIdent = Group(this, "GroupBoxIdent", QStringLiteral(" Идентификатор устройства "));
-    auto *ident = new QGridLayout(GroupBoxIdent);
+    GroupBox15 = Group(this, "GroupBox15", QStringLiteral(" Идентификатор устройства "));
+    auto *ident = new QGridLayout(GroupBox15);
     ident->setVerticalSpacing(1);
     const QString dashes8 = QStringLiteral("- - - - - - - -");
     const QString version = QStringLiteral("- - . - -");
     const QString sn = QStringLiteral(
         "- - - - - - - -  - - - - - - - -  - - - - - - - -  - - - - - - - -  ");
     struct Row {
+        const char *captionName; // the caption label; the IMEI's has none
         const char *caption;
         QLabel **label;
         const char *name;
         QString text;
     } rows[] = {
-        {"Устройство:", &iDeviceNameLabel, "iDeviceNameLabel", dashes8},
-        {"Модификация:", &iModificationLabel, "iModificationLabel", dashes8},
-        {"Аппаратная вер.:", &iHardVerLabel, "iHardVerLabel", version},
-        {"Микропрограмма:", &iSoftVerLabel, "iSoftVerLabel", version},
-        {"Дата:", &iDateLabel, "iDateLabel", QStringLiteral("- -  - -  - - - -")},
-        {"Код страны:", &iLabelCountryCode, "iLabelCountryCode", QStringLiteral("- - -")},
-        {"Уникальный идентификатор:", &iLabelDevSN, "iLabelDevSN", sn},
-        {"Привязка к идентификатору:", &iLabelDevSNLocked, "iLabelDevSNLocked", sn},
-        {"GSM IMEI:", &iGSMIMEILabel, "iGSMIMEILabel", QStringLiteral("- - - - - - - - - - - - - - -")},
-        {"Версия загрузчика:", &iBLLabel, "iBLLabel", version},
+        {"Label48", "Устройство:", &iDeviceNameLabel, "iDeviceNameLabel", dashes8},
+        {"Label51", "Модификация:", &iModificationLabel, "iModificationLabel", dashes8},
+        {"Label52", "Аппаратная вер.:", &iHardVerLabel, "iHardVerLabel", version},
+        {"Label54", "Микропрограмма:", &iSoftVerLabel, "iSoftVerLabel", version},
+        {"Label22", "Дата:", &iDateLabel, "iDateLabel", QStringLiteral("- -  - -  - - - -")},
+        {"Label55", "Код страны:", &iLabelCountryCode, "iLabelCountryCode", QStringLiteral("- - -")},
+        {"Label105", "Уникальный идентификатор:", &iLabelDevSN, "iLabelDevSN", sn},
+        {"Label56", "Привязка к идентификатору:", &iLabelDevSNLocked, "iLabelDevSNLocked", sn},
+        {nullptr, "GSM IMEI:", &iGSMIMEILabel, "iGSMIMEILabel", QStringLiteral("- - - - - - - - - - - - - - -")},
+        {"Label68", "Версия загрузчика:", &iBLLabel, "iBLLabel", version},
     };
     int r = 0;
     for (Row &row : rows) {
-        ident->addWidget(Label(GroupBoxIdent, nullptr, QString::fromUtf8(row.caption)), r, 0, Qt::AlignTop);
-        *row.label = Label(GroupBoxIdent, row.name, row.text);
+        ident->addWidget(Label(GroupBox15, row.captionName, QString::fromUtf8(row.caption)), r, 0, Qt::AlignTop);
+        *row.label = Label(GroupBox15, row.name, row.text);
         (*row.label)->setAlignment(Qt::AlignRight | Qt::AlignTop);
         ident->addWidget(*row.label, r, 1);
         ++r;
@@ -75,7 +77,7 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     iLabelDevSNLocked->setWordWrap(true);
     iLabelDevSN->setFixedWidth(150);
     iLabelDevSNLocked->setFixedWidth(150);
-    top->addWidget(GroupBoxIdent);
+    top->addWidget(GroupBox15);
 
     auto *right = new QVBoxLayout;
     top->addLayout(right, 1);
@@ -86,6 +88,7 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     ProgressBarSignalQuality->setRange(0, 31);
     ProgressBarSignalQuality->setValue(0);
     ProgressBarSignalQuality->setTextVisible(false);
+    Label111 = Label(GroupBoxGsm, "Label111", QStringLiteral("Уровень сигнала"));
     LabelGSMState = Label(GroupBoxGsm, "LabelGSMState", QString());
     LabelBalans = Label(GroupBoxGsm, "LabelBalans", QString());
     for (QLabel *label : {LabelGSMState, LabelBalans}) {
@@ -95,6 +98,7 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
         label->setWordWrap(true);
         label->setStyleSheet(QStringLiteral("color: navy"));
     }
+    gsm->addWidget(Label111);
     gsm->addWidget(ProgressBarSignalQuality);
     gsm->addWidget(LabelGSMState);
     gsm->addWidget(LabelBalans);
@@ -105,6 +109,7 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     for (int p = 0; p < 4; ++p) {
         auto *panel = Make<QLabel>(GroupBoxPerimetersInfo, Numbered("PanelP", p + 1, "ArmDisarmStatus").constData());
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText);
         panel->setAlignment(Qt::AlignCenter);
         panel->setText(QString::number(p + 1));
         QFont font = panel->font();
@@ -136,18 +141,18 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     GroupBoxMaunPerimInfo->hide(); // never shown
     right->addWidget(GroupBoxMaunPerimInfo);
 
-    GroupBoxTestScenario = Group(this, "GroupBoxTestScenario", QStringLiteral(" Выполнить сценарий на выходе "));
-    auto *test = new QHBoxLayout(GroupBoxTestScenario);
-    ComboBoxTestOut = DropDownList(GroupBoxTestScenario, "ComboBoxTestOut");
-    ComboBoxTestScen = DropDownList(GroupBoxTestScenario, "ComboBoxTestScen");
+    GroupBox28 = Group(this, "GroupBox28", QStringLiteral(" Выполнить сценарий на выходе "));
+    auto *test = new QHBoxLayout(GroupBox28);
+    ComboBoxTestOut = DropDownList(GroupBox28, "ComboBoxTestOut");
+    ComboBoxTestScen = DropDownList(GroupBox28, "ComboBoxTestScen");
     for (int s = 1; s <= 14; ++s)
         ComboBoxTestScen->addItem(QStringLiteral("сценарий ") + QString::number(s));
     ComboBoxTestScen->setCurrentIndex(0);
-    Button20 = Button(GroupBoxTestScenario, "Button20", QStringLiteral("Выполнить"));
+    Button20 = Button(GroupBox28, "Button20", QStringLiteral("Выполнить"));
     test->addWidget(ComboBoxTestOut, 1);
     test->addWidget(ComboBoxTestScen, 1);
     test->addWidget(Button20);
-    right->addWidget(GroupBoxTestScenario);
+    right->addWidget(GroupBox28);
     right->addStretch();
 
     // Input lamps: two rows of eight, each with its number and its
@@ -183,18 +188,17 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     Button33 = InputSimulate[8];
     page->addWidget(GroupBoxInputIndicator);
 
-    GroupBoxOutputIndicator = Group(this, "GroupBoxOutputIndicator", QStringLiteral(" Состояние выходов "));
-    auto *outputs = new QGridLayout(GroupBoxOutputIndicator);
+    GroupBoxOutIndicator = Group(this, "GroupBoxOutIndicator", QStringLiteral(" Состояние выходов "));
+    auto *outputs = new QGridLayout(GroupBoxOutIndicator);
     outputs->setVerticalSpacing(2);
     const QStringList outputNames{QStringLiteral("Р1"), QStringLiteral("Р2"), QStringLiteral("Вых.1"),
                                   QStringLiteral("Вых.2"), QStringLiteral("Вых.3"), QStringLiteral("Вых.4"),
                                   QStringLiteral("Вых.5")};
     for (int o = 0; o < 7; ++o) {
-        PanelOut[o] = Lamp(GroupBoxOutputIndicator, Numbered("PanelOut", o + 1).constData());
-        OutputLabels[o] = Label(GroupBoxOutputIndicator,
-                                o >= 4 ? Numbered("Label", 125 + (o - 4)).constData() : nullptr, outputNames[o]);
-        OutputOn[o] = Button(GroupBoxOutputIndicator, Numbered("Button", 4 + 2 * o).constData(), QStringLiteral("Вкл."));
-        OutputOff[o] = Button(GroupBoxOutputIndicator, Numbered("Button", 5 + 2 * o).constData(), QStringLiteral("Выкл."));
+        PanelOut[o] = Lamp(GroupBoxOutIndicator, Numbered("PanelOut", o + 1).constData());
+        OutputLabels[o] = Label(GroupBoxOutIndicator, Numbered("Label", 121 + o).constData(), outputNames[o]);
+        OutputOn[o] = Button(GroupBoxOutIndicator, Numbered("Button", 4 + 2 * o).constData(), QStringLiteral("Вкл."));
+        OutputOff[o] = Button(GroupBoxOutIndicator, Numbered("Button", 5 + 2 * o).constData(), QStringLiteral("Выкл."));
         OutputOn[o]->setToolTip(QStringLiteral("Включить исполнительное устройство"));
         OutputOff[o]->setToolTip(QStringLiteral("Выключить исполнительное устройство"));
         for (QPushButton *b : {OutputOn[o], OutputOff[o]})
@@ -218,7 +222,7 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
             OutputOff[o]->hide();
         }
     }
-    page->addWidget(GroupBoxOutputIndicator);
+    page->addWidget(GroupBoxOutIndicator);
 
     CheckBoxClearSaveArea = Check(this, "CheckBoxClearSaveArea",
                                   QStringLiteral("При программировании очистить память режимов"));

@@ -45,10 +45,11 @@ class StatusPage : public PagePanel {
 public:
     explicit StatusPage(QWidget *parent);
 
-    QGroupBox *GroupBoxIdent;
+    QGroupBox *GroupBox15; // device identification
     QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel,
         *iLabelCountryCode, *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
     QGroupBox *GroupBoxGsm;
+    QLabel *Label111; // signal level
     QProgressBar *ProgressBarSignalQuality;
     QLabel *LabelGSMState, *LabelBalans;
     QGroupBox *GroupBoxPerimetersInfo;
@@ -62,12 +63,12 @@ public:
     std::array<QLabel *, 16> InputNumbers;   // 13..16 are Label214..Label217
     std::array<QPushButton *, 16> InputSimulate; // by input: Button25.. (see the source)
     QPushButton *Button33;
-    QGroupBox *GroupBoxOutputIndicator;
+    QGroupBox *GroupBoxOutIndicator;
     std::array<QFrame *, 7> PanelOut;         // PanelOut1..PanelOut7
-    std::array<QLabel *, 7> OutputLabels;     // 3..5 are Label125..Label127
+    std::array<QLabel *, 7> OutputLabels;     // Label121..Label127
     std::array<QPushButton *, 7> OutputOn;    // Button4, 6, .. 16
     std::array<QPushButton *, 7> OutputOff;   // Button5, 7, .. 17
-    QGroupBox *GroupBoxTestScenario;
+    QGroupBox *GroupBox28; // run a scenario on an output
     QComboBox *ComboBoxTestOut, *ComboBoxTestScen;
     QPushButton *Button20;
     QCheckBox *CheckBoxClearSaveArea;
@@ -89,7 +90,7 @@ public:
     QCheckBox *CheckBoxSysPassword;
     QLabel *Label84, *LabelSharedParWarningMsg;
     QLineEdit *MaskEditSysPassword, *MaskEditPIN, *MaskEditDTMFPass, *MaskEditPassword, *MaskEditSMSCA;
-    QGroupBox *GroupBoxBalance, *GroupBoxPresets;
+    QGroupBox *GroupBox13, *GroupBox16; // balance control, the operators' presets
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
     QLineEdit *MaskEditBalansReqCMD, *MaskEditBalansIdWord, *EditBalansMinVal, *EditReqPeriodH;
     QLabel *LabelDevId;
@@ -111,7 +112,7 @@ public:
     QLineEdit *MaskEditPhone;
     QLabel *Label85;
     QComboBox *ComboBoxTransportPriority, *ComboBoxGroupNum, *ComboBoxConnectionType;
-    QGroupBox *GroupBoxVoice;
+    QGroupBox *GroupBoxConSharD, *GroupBoxConDial; // voice notification, its events
     QCheckBox *CheckBoxCallEn, *CheckBoxNotACK;
     QComboBox *ComboBoxDialTranspWaitTime, *ComboBoxIncomungCallAction, *ComboBoxOnLineTime;
     QGroupBox *GroupBoxInCallToOutsAction;
@@ -120,7 +121,7 @@ public:
     Checks<4> CheckBoxMaskDArm;      // CheckBoxMaskDArm, CheckBoxMaskDArm2..4
     Checks<4> CheckBoxMaskDDisarm;
     QCheckBox *CheckBoxMaskCRestrictedArm, *CheckBoxMaskDPower, *CheckBoxMaskDTest, *CheckBoxMaskDGPS;
-    QGroupBox *GroupBoxSms;
+    QGroupBox *GroupBoxConSharS, *GroupBoxConSMS; // SMS notification, its events
     QCheckBox *CheckBoxSMSEn, *CheckBoxDebugMode, *CheckBoxJointUse;
     QComboBox *ComboBoxSMSTranspWaitTime, *ComboBoxLang, *ComboBoxUserId;
     Checks<16> CheckBoxMaskSInput;
@@ -140,7 +141,7 @@ class ClockPage : public PagePanel {
 public:
     explicit ClockPage(QWidget *parent);
 
-    QGroupBox *GroupBoxClock;
+    QGroupBox *GroupBox8; // current time and date
     QComboBox *ComboBoxTimeZone;
     QCheckBox *CheckBoxDSTEnable;
     QLineEdit *MaskEditContrCurTime, *MaskEditPCCurTime;
@@ -165,14 +166,14 @@ class PowerPage : public PagePanel {
 public:
     explicit PowerPage(QWidget *parent);
 
-    QGroupBox *GroupBoxMains;
+    QGroupBox *GroupBox9, *GroupBox21; // mains power, its current value
     QComboBox *ComboBoxPowerSignAverTime, *ComboBoxRecoveryTime;
     QCheckBox *CheckBoxExtPowerFault, *CheckBoxExtPowerRec, *CheckBoxAsFaultSendGPSPos;
     QComboBox *ComboBoxFltBrdArriveOut, *ComboBoxFltBrdArriveScn, *ComboBoxFltBrdRecoveryOut,
         *ComboBoxFltBrdRecoveryScn;
     QLabel *LabelMainPower;
     QProgressBar *ProgressBarMainPower;
-    QGroupBox *GroupBoxBattery;
+    QGroupBox *GroupBox1; // battery
     QSlider *TrackBarDischargeWarn, *TrackBarDischargeAlarm;
     QLabel *LabelDischargeWarn, *LabelDischargeAlarm;
     QCheckBox *CheckBoxBatteryDischargeWarnEventEn, *CheckBoxBatteryDischargeAlarmEventEn,
@@ -181,10 +182,10 @@ public:
         *ComboBoxDischAlarmBrdArrScn;
     QLabel *Label17, *LabelBatMsg;
     QProgressBar *ProgressBarBatCharge;
-    QGroupBox *GroupBoxIndication;
+    QGroupBox *GroupBox23; // indication
     QComboBox *ComboBoxIndFunction;
     QCheckBox *CheckBoxAlarmBlinking, *CheckBoxDisableLedsAtCoverClose, *CheckBoxShowActiveInsToArmOut;
-    QGroupBox *GroupBoxTemperature;
+    QGroupBox *GroupBox29; // board temperature
     QCheckBox *CheckBoxTemperatureEvent;
     QSlider *TrackBarTemperatLowBorder, *TrackBarTemperatHiBorder;
     QLabel *LabelLowBorder, *LabelHiBorder;
@@ -192,7 +193,7 @@ public:
     QComboBox *ComboBoxHiBorderLevel, *ComboBoxHiBorderOut, *ComboBoxHiBorderScn;
     QLabel *LabelTemperature, *LabelTempCurVal;
     QProgressBar *ProgressBarModemTemperature;
-    QGroupBox *GroupBoxTamper;
+    QGroupBox *GroupBox42; // housing tamper sensor
     QCheckBox *CheckBoxTamperEnable, *CheckBoxTamperInversion;
     QComboBox *ComboBoxTamperActOutN, *ComboBoxTamperActScnN;
 };
@@ -250,7 +251,8 @@ public:
     QCheckBox *CheckBox24HZone, *CheckBoxNotArmingAsActive, *CheckBoxActiveToGPS;
     QSpinBox *UpDownRecoveryTime;
     QLineEdit *EditRecoveryTime;
-    QGroupBox *GroupBoxBarriers;
+    QGroupBox *GroupBox2, *GroupBoxFiltr, *GroupBox14; // active level, false alarm filter, alarm actions
+    QGroupBox *GroupBox10; // alarm zone borders
     QSlider *TrackBarHiBarrier, *TrackBarLoBarrier;
     QLabel *LabelHiBarrier, *LabelLoBarrier, *LabelCurrentVal;
     QProgressBar *ProgressBarCurrentVal;
@@ -341,6 +343,28 @@ class HiddenPanel : public PagePanel {
     Q_OBJECT
 public:
     HiddenPanel(const char *panelName, const QString &title, QWidget *parent);
+};
+
+// The arming input (PanelArmIn): an older, single-perimeter form of the
+// perimeter page that no page shows and no page stores or loads; hidden for
+// the whole run. The output pages take the perimeters' reaction names from
+// its countdown list.
+class ArmInPanel : public HiddenPanel {
+    Q_OBJECT
+public:
+    explicit ArmInPanel(QWidget *parent);
+
+    QGroupBox *GroupBox11; // input mode
+    QComboBox *ComboBoxArmInMode;
+    QSpinBox *UpDownDelayARM;
+    QLineEdit *EditDelayARM;
+    QGroupBox *GroupBoxProtectModeLink;
+    Checks<16> CheckBoxRestrArmMode; // 1..16
+    QGroupBox *GroupBox4, *GroupBox5, *GroupBox7, *GroupBox43; // countdown, arm, watch, protect
+    Combos<7> ComboBoxCDtoRele, ComboBoxArmToRele, ComboBoxDisarmToRele, ComboBoxRAtoRele;
+    QComboBox *ComboBoxCDtoProfile, *ComboBoxArmToProfile, *ComboBoxDisarmToProfile;
+    QTableWidget *StringGrid1; // the key table
+    QLabel *LabelTouchActionDiscription;
 };
 
 } // namespace zmv::configurator

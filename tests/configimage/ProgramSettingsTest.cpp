@@ -47,8 +47,12 @@ TEST_F(ProgramSettingsTest, FileLayout)
         QByteArray field;
     } cases[] = {
         {"COM7", QByteArray("COM7\0\0\0\0", 8)},
-        {"COM123456", QByteArray("COM1234\0", 8)},
         {"/dev/ttyUSB0", QByteArray("ttyUSB0\0", 8)},
+        {"ttyACM9", QByteArray("ttyACM9\0", 8)},
+        // never cut to another device's name: not remembered
+        {"ttyUSB10", QByteArray("COM1\0\0\0\0", 8)},
+        {"/dev/ttyACM12", QByteArray("COM1\0\0\0\0", 8)},
+        {"COM123456", QByteArray("COM1\0\0\0\0", 8)},
         {"", QByteArray(8, '\0')},
     };
     for (const auto &c : cases) {
@@ -77,6 +81,8 @@ TEST_F(ProgramSettingsTest, ReaderAcceptsOnlyPortsTheSerialLayerOpens)
         {record("COM0"), 1, "unchanged"},
         {record("../../x"), 1, "unchanged"},
         {record("tty/../"), 1, "unchanged"},
+        {record("tty0"), 1, "unchanged"}, // a virtual console
+        {record("console"), 1, "unchanged"},
         {record("COM3", QByteArray(4, '\0')), 1, "COM3"}, // set, then the check word fails
         {record("COM3").left(20), 1, "COM3"},
         {QByteArray("[ZMVProgCfg]"), 1, "COM1"},           // a short file meets the defaults

@@ -74,11 +74,8 @@ TEST_F(WindowFixture, TreeHasTheFiftyTwoPagesExpanded)
     EXPECT_EQ(f.Node(17)->text(0), QStringLiteral("Вход 1"));
     EXPECT_EQ(f.Node(17)->parent(), f.Node(16));
     EXPECT_EQ(f.Node(41)->parent(), f.Node(33));
-    // As wide as designed at least, and wide enough that no node text is cut.
-    EXPECT_GE(f.TreeView1->width(), 209);
-    f.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(f.TreeView1->horizontalScrollBar()->maximum(), 0);
+    // As wide as designed; longer node texts scroll or show as tool tips.
+    EXPECT_EQ(f.TreeView1->width(), 209);
     EXPECT_FALSE(f.Splitter1CanResize(400));
 }
 

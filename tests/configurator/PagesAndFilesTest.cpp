@@ -3,6 +3,8 @@
 
 #include "configimage/ConfigFile.h"
 #include "configimage/Configuration.h"
+#include "configimage/ProgramSettings.h"
+#include "platform/Cp1251.h"
 
 #include <QFile>
 #include <QTreeWidget>
@@ -343,4 +345,77 @@ TEST_F(WindowFixture, OutputPageListsTheEventsThatActOnIt)
     EXPECT_TRUE(memo.contains(QStringLiteral("[Вход 3]")));
     f.SelectPage(35);
     EXPECT_TRUE(f.Panel9->MemoRsOutsStimulus->toPlainText().isEmpty());
+}
+
+// Anything in place of "default.cnt" that is no file stays as it is, and a
+// refused "default.cnt" that cannot be kept as "default.cnt.bak" is not
+// written over.
+TEST_F(WindowFixture, WhatStandsInPlaceOfTheDefaultCntIsNeverLost)
+{
+    const QByteArray damaged(5328, 'x');
+    std::vector<zmv::test::NotAFile> cases = zmv::test::NotAFileCases();
+    cases.push_back({"a refused file whose backup name is a folder", [&](const QByteArray &name) {
+                         zmv::test::WriteBytes(QString::fromLatin1(name), damaged);
+                         return ::mkdir((name + ".bak").constData(), 0700) == 0;
+                     }});
+    int n = 0;
+    for (const zmv::test::NotAFile &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString caseDir = Path(QStringLiteral("case%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(caseDir));
+        ASSERT_TRUE(QDir::setCurrent(caseDir));
+        ASSERT_TRUE(c.make("default.cnt"));
+        const mode_t kind = zmv::test::KindOf("default.cnt");
+        const mode_t backupKind = zmv::test::KindOf("default.cnt.bak");
+        TForm1 &f = Start();
+        EXPECT_TRUE(boxes.empty());
+        f.show();
+        ASSERT_TRUE(f.close());
+        EXPECT_EQ(zmv::test::KindOf("default.cnt"), kind);
+        EXPECT_EQ(zmv::test::KindOf("default.cnt.bak"), backupKind);
+        if (kind == S_IFREG)
+            EXPECT_EQ(zmv::test::ReadBytes(QStringLiteral("default.cnt")), damaged);
+        EXPECT_TRUE(QFile::exists(QStringLiteral("ZMVConfig.cfg")));
+    }
+}
+
+// A start directory whose name is not UTF-8 (here "Проект" in Windows-1251):
+// the settings and the configuration in force are read from it and written
+// back to it.
+TEST_F(WindowFixture, StartDirectoryNamedInAnotherCodePage)
+{
+    const QByteArray folder = zmv::test::EnterRawDirectory(dir.path(), ToCp1251(QStringLiteral("Проект")));
+    ASSERT_FALSE(folder.isEmpty());
+    config::ZMVConfigImage image;
+    config::BuildFactoryImage(image);
+    image[13] = 0x05;
+    ASSERT_EQ(config::SaveConfigFile(image, QStringLiteral("default.cnt")), 0);
+    ASSERT_EQ(config::SaveProgramSettings(QStringLiteral("ZMVConfig.cfg"), "COM4"), 0);
+
+    TForm1 &f = Start();
+    EXPECT_EQ(f.ComPort1.Port, "COM4");
+    EXPECT_EQ(f.ZMVConfigImage[13], 0x05);
+    f.ComPort1.Port = "COM6";
+    f.ZMVConfigImage[13] = 0x07;
+    f.show();
+    ASSERT_TRUE(f.close());
+    form.reset();
+
+    TForm1 &again = Start();
+    EXPECT_EQ(again.ComPort1.Port, "COM6");
+    EXPECT_EQ(again.ZMVConfigImage[13], 0x07);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("default.cnt.bak")));
+    again.show();
+    ASSERT_TRUE(again.close());
+    form.reset();
+
+    // A refused "default.cnt" there is kept aside as well.
+    const QByteArray damaged(5328, 'x');
+    zmv::test::WriteBytes(QStringLiteral("default.cnt"), damaged);
+    TForm1 &third = Start();
+    third.show();
+    ASSERT_TRUE(third.close());
+    EXPECT_EQ(zmv::test::ReadBytes(QStringLiteral("default.cnt.bak")), damaged);
+    config::ZMVConfigImage written;
+    EXPECT_EQ(config::LoadConfigFile(written, QStringLiteral("default.cnt")), 0);
 }

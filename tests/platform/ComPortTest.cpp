@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -55,7 +56,8 @@ TEST(ComPortNames, DevicePathOfAcceptedNames)
         {"COM1", "/dev/ttyS0"},       {"COM8", "/dev/ttyS7"},     {"COM10", "/dev/ttyS9"},
         {"ttyUSB0", "/dev/ttyUSB0"},  {"ttyACM3", "/dev/ttyACM3"}, {"ttyS0", "/dev/ttyS0"},
         {"pts/3", "/dev/pts/3"},      {"/dev/ttyUSB1", "/dev/ttyUSB1"}, {"/dev/pts/12", "/dev/pts/12"},
-        {"rfcomm0", "/dev/rfcomm0"},
+        {"rfcomm0", "/dev/rfcomm0"},  {"ttyAMA0", "/dev/ttyAMA0"}, {"ttyUSB10", "/dev/ttyUSB10"},
+        {"ttymxc1", "/dev/ttymxc1"},  {"ttySAC2", "/dev/ttySAC2"},
     };
     for (const auto &[name, path] : cases)
         EXPECT_EQ(TComPort::DevicePath(name), path) << name;
@@ -66,7 +68,11 @@ TEST(ComPortNames, EverythingElseIsRefused)
     const char *refused[] = {"",        "COM0",         "COM",          "COM1x",       "com1",
                              "tty",     "sda",          "watchdog",     "null",        "../etc/passwd",
                              "ttyS0/..", "pts/../../etc", "pts/",        "/tmp/ttyS0",  "/dev/../tmp/ttyS0",
-                             "ttyS0 ",  "tty S0",       "./ttyS0",      "/dev/pts/1/x", "ttyUSB0\n"};
+                             "ttyS0 ",  "tty S0",       "./ttyS0",      "/dev/pts/1/x", "ttyUSB0\n",
+                             // consoles and terminals that are no serial line
+                             "tty0",    "tty1",         "tty63",        "/dev/tty",    "/dev/tty12",
+                             "console", "/dev/console", "ttyprintk",    "ttyUSB",      "ttyp0",
+                             "ptmx",    "pts/ptmx",     "ttyCOM99",     "ttyS-1",      "ttyS0x"};
     for (const char *name : refused)
         EXPECT_EQ(TComPort::DevicePath(name), "") << name;
 }
@@ -99,11 +105,90 @@ TEST(ComPort, OpenIsExclusiveAndRunsTheEvents)
     EXPECT_EQ(opened, 1);
     EXPECT_THROW(second.Open(), EComPort);
     EXPECT_FALSE(second.Connected());
+    int exclusive = 0;
+    ASSERT_EQ(ioctl(pty.slave, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1); // the refused open leaves the holder's exclusivity alone
     first.Close();
     first.Close();
     EXPECT_EQ(closed, 1);
     second.Open(); // free again
     EXPECT_TRUE(second.Connected());
+}
+
+TEST(ComPort, AClosedPortIsNoLongerExclusive)
+{
+    const struct {
+        const char *what;
+        void (*use)(TComPort &port);
+    } cases[] = {
+        {.what = "Open and Close", .use = [](TComPort &port) { port.Open(); port.Close(); }},
+        {.what = "Probe", .use = [](TComPort &port) { EXPECT_TRUE(port.Probe()); }},
+        {.what = "Open and delete", .use = [](TComPort &port) { port.Open(); }},
+    };
+    for (const auto &c : cases) {
+        Pty pty;
+        {
+            TComPort port;
+            port.Port = pty.name;
+            port.OnAfterOpen = [&] {
+                int exclusive = 0;
+                ASSERT_EQ(ioctl(pty.slave, TIOCGEXCL, &exclusive), 0);
+                EXPECT_EQ(exclusive, 1) << c.what << ": open, the port is the program's alone";
+            };
+            c.use(port);
+        }
+        int exclusive = -1;
+        ASSERT_EQ(ioctl(pty.slave, TIOCGEXCL, &exclusive), 0) << c.what;
+        EXPECT_EQ(exclusive, 0) << c.what;
+    }
+}
+
+TEST(ComPort, TheProbeLeavesTheLineSettingsAsItFoundThem)
+{
+    Pty pty;
+    termios cooked{};
+    ASSERT_EQ(tcgetattr(pty.slave, &cooked), 0);
+    cooked.c_iflag = ICRNL | IXON;
+    cooked.c_oflag = OPOST | ONLCR;
+    cooked.c_lflag = ICANON | ECHO | ISIG;
+    cooked.c_cflag = (cooked.c_cflag & ~CSIZE) | CS7 | PARENB | HUPCL;
+    cooked.c_cc[VMIN] = 4;
+    cooked.c_cc[VTIME] = 9;
+    cfsetispeed(&cooked, B9600);
+    cfsetospeed(&cooked, B9600);
+    ASSERT_EQ(tcsetattr(pty.slave, TCSANOW, &cooked), 0);
+    ASSERT_EQ(tcgetattr(pty.slave, &cooked), 0);
+
+    TComPort port;
+    TComPort::ApplySayloaderSettings(port);
+    port.Port = pty.name;
+    bool rawWhileOpen = false;
+    port.OnAfterOpen = [&] {
+        termios now{};
+        tcgetattr(pty.slave, &now);
+        rawWhileOpen = (now.c_lflag & ICANON) == 0 && cfgetospeed(&now) == B115200;
+        port.SetDTR(true);
+        port.SetRTS(true);
+    };
+    EXPECT_TRUE(port.Probe());
+    EXPECT_TRUE(rawWhileOpen);
+    termios after{};
+    ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
+    EXPECT_EQ(after.c_iflag, cooked.c_iflag);
+    EXPECT_EQ(after.c_oflag, cooked.c_oflag);
+    EXPECT_EQ(after.c_cflag, cooked.c_cflag);
+    EXPECT_EQ(after.c_lflag, cooked.c_lflag);
+    EXPECT_EQ(std::memcmp(after.c_cc, cooked.c_cc, sizeof after.c_cc), 0);
+    EXPECT_EQ(cfgetispeed(&after), B9600);
+
+    // A port already open is closed by the probe, and keeps the settings the
+    // program gave it.
+    port.OnAfterOpen = nullptr;
+    port.Open();
+    EXPECT_TRUE(port.Probe());
+    EXPECT_FALSE(port.Connected());
+    ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
+    EXPECT_EQ(cfgetospeed(&after), B115200);
 }
 
 TEST(ComPort, ReadOfNothingTakesMultiplierTimesCountPlusConstant)

@@ -78,3 +78,24 @@ TEST(ProgramEntry, ASecondCopyIsRefusedAndTouchesNoFile)
         third.waitForFinished(5000);
     }
 }
+
+// Every caption is the window's own: nothing (such as the program's name) is
+// appended by the window system.
+TEST(ProgramEntry, CaptionsGetNothingAppended)
+{
+    for (const char *program : kPrograms) {
+        SCOPED_TRACE(program);
+        QTemporaryDir runtime, startDir;
+        ASSERT_TRUE(runtime.isValid() && startDir.isValid());
+        QProcessEnvironment env = programEnvironment(runtime.path());
+        env.insert(QStringLiteral("ZMV_STARTUP_PROBE"), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(startDir.path());
+        process.start(QString::fromLocal8Bit(program), {});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(QStringLiteral("shown")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("caption suffix: "))) << lines.join(QLatin1Char('|')).toStdString();
+    }
+}

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -247,4 +248,104 @@ TEST(TThread, PriorityIsTheSchedulingClassOfTheRunningThread)
     worker.Resume();
     worker.WaitFor();
     EXPECT_EQ(policies, (std::vector<int>{SCHED_IDLE, SCHED_OTHER, SCHED_IDLE}));
+}
+
+namespace {
+
+// Counts the events an object receives, by type.
+class EventCounter : public QObject {
+public:
+    std::map<QEvent::Type, int> seen;
+
+protected:
+    bool event(QEvent *e) override
+    {
+        ++seen[e->type()];
+        return true;
+    }
+};
+
+constexpr QEvent::Type kUserInput[] = {
+    QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove,
+    QEvent::Wheel,            QEvent::KeyPress,           QEvent::KeyRelease,          QEvent::Shortcut,
+    QEvent::ShortcutOverride, QEvent::ContextMenu,        QEvent::InputMethod,         QEvent::TouchBegin,
+    QEvent::TouchUpdate,      QEvent::TouchEnd,           QEvent::TabletPress,         QEvent::NativeGesture,
+    QEvent::Drop,
+};
+// What keeps the window alive and honest meanwhile.
+constexpr QEvent::Type kWindowUpkeep[] = {
+    QEvent::Paint, QEvent::UpdateRequest, QEvent::Expose, QEvent::Move, QEvent::Resize, QEvent::Close,
+    QEvent::Show,  QEvent::Enter,         QEvent::Leave,  QEvent::User,
+};
+
+void sendAndPost(QObject &to, QEvent::Type type)
+{
+    QEvent sent(type);
+    QCoreApplication::sendEvent(&to, &sent);
+    QCoreApplication::postEvent(&to, new QEvent(type));
+}
+
+} // namespace
+
+TEST(UiOperation, UserInputDuringAnOperationIsDroppedNotReplayed)
+{
+    const struct {
+        const char *what;
+        std::function<void(std::function<void()> input)> operation;
+    } cases[] = {
+        {.what = "a wait for a worker that hands the input over",
+         .operation =
+             [](std::function<void()> input) {
+                 Worker worker([&](Worker &self) {
+                     self.Synchronize(input);
+                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                 });
+                 worker.Resume();
+                 worker.WaitFor();
+             }},
+        {.what = "input as the last hand-over before the worker ends",
+         .operation =
+             [](std::function<void()> input) {
+                 Worker worker([&](Worker &self) { self.Synchronize(input); });
+                 worker.Resume();
+                 worker.WaitFor();
+             }},
+        {.what = "a scope around waits",
+         .operation =
+             [](std::function<void()> input) {
+                 UiOperation::Scope operation;
+                 Worker first([](Worker &) {});
+                 first.Resume();
+                 first.WaitFor();
+                 input();
+                 Worker second([](Worker &) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+                 second.Resume();
+                 second.WaitFor();
+             }},
+        {.what = "a scope without a wait", .operation = [](std::function<void()> input) {
+             UiOperation::Scope operation;
+             input();
+         }}};
+    for (const auto &c : cases) {
+        EventCounter window;
+        c.operation([&] {
+            for (QEvent::Type type : kUserInput)
+                sendAndPost(window, type);
+            for (QEvent::Type type : kWindowUpkeep)
+                sendAndPost(window, type);
+        });
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        for (QEvent::Type type : kUserInput)
+            EXPECT_EQ(window.seen[type], 0) << c.what << ": input of type " << int(type);
+        for (QEvent::Type type : kWindowUpkeep)
+            EXPECT_EQ(window.seen[type], 2) << c.what << ": event of type " << int(type);
+
+        // Once the operation has returned, input is the user's again.
+        for (QEvent::Type type : kUserInput)
+            sendAndPost(window, type);
+        QCoreApplication::processEvents();
+        for (QEvent::Type type : kUserInput)
+            EXPECT_EQ(window.seen[type], 2) << c.what << ": input afterwards, type " << int(type);
+    }
 }

@@ -12,6 +12,11 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
 
 namespace zmv::test {
 
@@ -56,5 +61,42 @@ private:
     bool applied_ = false;
     void (*previousHandler_)(int) = nullptr;
 };
+
+// A folder in `parent` whose name holds `name`'s bytes as they are (not
+// necessarily UTF-8), made the current directory; empty on failure.
+inline QByteArray EnterRawDirectory(const QString &parent, const QByteArray &name)
+{
+    const QByteArray path = QFile::encodeName(parent) + '/' + name;
+    if (::mkdir(path.constData(), 0700) != 0 || ::chdir(path.constData()) != 0)
+        return {};
+    return path;
+}
+
+// Things that may stand where a program expects its file: each case makes
+// one under `name` in the current directory.
+struct NotAFile {
+    const char *what;
+    std::function<bool(const QByteArray &name)> make;
+};
+
+inline std::vector<NotAFile> NotAFileCases()
+{
+    return {
+        {"a folder", [](const QByteArray &name) { return ::mkdir(name.constData(), 0700) == 0; }},
+        {"a pipe", [](const QByteArray &name) { return ::mkfifo(name.constData(), 0600) == 0; }},
+        {"a link to a folder",
+         [](const QByteArray &name) {
+             return ::mkdir("elsewhere", 0700) == 0 && ::symlink("elsewhere", name.constData()) == 0;
+         }},
+        {"a device", [](const QByteArray &name) { return ::symlink("/dev/null", name.constData()) == 0; }},
+    };
+}
+
+// The kind of what stands under `name` (not following a link), 0 if nothing.
+inline mode_t KindOf(const QByteArray &name)
+{
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
 
 } // namespace zmv::test

@@ -109,25 +109,6 @@ TEST(VoiceEvents, AcceptedVersionsAreTwentySevenWellFormedRows)
     EXPECT_EQ(unique.removeDuplicates(), 0);
 }
 
-TEST(VoiceLanguageFile, LinesSplitLikeAStringList)
-{
-    const struct {
-        QByteArray bytes;
-        QStringList lines;
-    } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {" a \n", {" a "}},
-        {"", {}},
-        {"\n", {""}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(SplitLanguageLines(c.bytes), c.lines) << c.bytes.toStdString();
-    EXPECT_EQ(SplitLanguageLines(QByteArray("\xC3\xEE\xEB\xEE\xF1")), QStringList{QStringLiteral("Голос")});
-}
-
 TEST(VoiceLanguageFile, OnlyExactlyOneHundredSeventyFiveLinesWithTheSignatureCount)
 {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 
 #include "link/LinkFrame.h"
 #include "link/LinkMessages.h"
+#include "platform/Cp1251.h"
 #include "platform/ComComboBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Thread.h"
@@ -26,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -456,4 +459,132 @@ TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
     EXPECT_EQ(form->ComPort1.Port, device.PortName());
     EXPECT_EQ(panel, QString::fromStdString(device.PortName()));
     EXPECT_FALSE(form->ComPort1.Connected());
+}
+
+// "default.vce" that start-up refused is the user's set still: it is kept as
+// "default.vce.bak" or, when that fails, not written over. Anything there
+// that is no file is left as it is.
+TEST_F(SayloaderTest, WhatStandsInPlaceOfTheDefaultFileIsNeverLost)
+{
+    start();
+    importInto(1, wavFile("one.wav", 4000, 7));
+    form->close();
+    QByteArray damaged = ReadBytes(path("default.vce"));
+    damaged[1000] = char(damaged[1000] ^ 0x10);
+
+    std::vector<NotAFile> cases = NotAFileCases();
+    cases.push_back({"a refused file whose backup name is a folder", [&](const QByteArray &name) {
+                         WriteBytes(QString::fromLatin1(name), damaged);
+                         return ::mkdir((name + ".bak").constData(), 0700) == 0;
+                     }});
+    int n = 0;
+    for (const NotAFile &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString caseDir = dir_.filePath(QStringLiteral("case%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(caseDir));
+        ASSERT_TRUE(QDir::setCurrent(caseDir));
+        ASSERT_TRUE(c.make("default.vce"));
+        const mode_t kind = KindOf("default.vce");
+        const mode_t backupKind = KindOf("default.vce.bak");
+        start();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+        importInto(3, wavFile("three.wav", 500, 11)); // the set is changed
+        form->close();
+        EXPECT_EQ(KindOf("default.vce"), kind);
+        EXPECT_EQ(KindOf("default.vce.bak"), backupKind);
+        if (kind == S_IFREG)
+            EXPECT_EQ(ReadBytes(QStringLiteral("default.vce")), damaged);
+        EXPECT_TRUE(QFile::exists(QStringLiteral("sld.cfg")));
+    }
+}
+
+// A start directory whose name is not UTF-8 (here "Проект" in Windows-1251):
+// the set in force and the settings are read from it and written back to it.
+TEST_F(SayloaderTest, StartDirectoryNamedInAnotherCodePage)
+{
+    start();
+    importInto(2, wavFile("two.wav", 12345, 5));
+    form->ComPort1.Port = "COM5";
+    form->close();
+
+    const QByteArray folder = EnterRawDirectory(dir_.path(), ToCp1251(QStringLiteral("Проект")));
+    ASSERT_FALSE(folder.isEmpty());
+    for (const char *name : {"default.vce", "sld.cfg"})
+        ASSERT_EQ(::rename(QFile::encodeName(path(name)).constData(), (folder + '/' + name).constData()), 0) << name;
+
+    start();
+    EXPECT_EQ(form->Bank.Slot(2).Count, 12345u);
+    EXPECT_EQ(portAfterStart, "COM5");
+    form->ComboBoxEvents->setCurrentIndex(2);
+    form->BitBtn2Click();
+    importInto(4, wavFile("four.wav", 321, 6));
+    form->ComPort1.Port = "COM6";
+    form->close();
+
+    start();
+    EXPECT_EQ(form->Bank.Slot(2).Count, 0u);
+    EXPECT_EQ(form->Bank.Slot(4).Count, 321u);
+    EXPECT_EQ(portAfterStart, "COM6");
+    EXPECT_FALSE(QFile::exists(QStringLiteral("default.vce.bak")));
+    form->close();
+
+    // A refused "default.vce" there is kept aside as well.
+    QByteArray damaged = ReadBytes(QStringLiteral("default.vce"));
+    damaged[100] = char(damaged[100] ^ 1);
+    WriteBytes(QStringLiteral("default.vce"), damaged);
+    start();
+    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+    form->close();
+    EXPECT_EQ(ReadBytes(QStringLiteral("default.vce.bak")), damaged);
+    std::vector<std::uint8_t> image(kVoiceImageSize);
+    EXPECT_EQ(LoadVoiceFile("default.vce", VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
+    // Nothing went to a folder of the decoded name.
+    EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.vce"), QStringLiteral("*.cfg")}, QDir::Files).size(), 0);
+}
+
+// Keys right after start reach the event list, never a speed button: Space
+// there once cleared the whole voice memory.
+TEST_F(SayloaderTest, SpaceRightAfterStartClearsNothing)
+{
+    start();
+    importInto(0, wavFile("zero.wav", 800, 12));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Space);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
+    EXPECT_EQ(form->Bank.Slot(0).Count, 800u);
+    for (QToolButton *button : {form->SpeedButton7, form->SpeedButton2, form->SpeedButton3, form->SpeedButton6,
+                                form->SpeedButton8, form->SpeedButton9})
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+}
+
+// Hints are tool tips: resting on a menu item or a speed button leaves the
+// status panels in view. The version panel holds every version text whole.
+TEST_F(SayloaderTest, StatusPanelsStayAndHoldTheirTexts)
+{
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (QAction *action : form->findChildren<QAction *>()) {
+        action->showStatusText(form.get());
+        EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty()) << action->objectName().toStdString();
+    }
+    for (QToolButton *button : {form->SpeedButton7, form->SpeedButton6}) {
+        QTest::mouseMove(button);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty()) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(form->StatusBar1[1]->isVisible());
+
+    QStringList versions = voice::AcceptedVersions();
+    versions << QStringLiteral("--------.--.--"); // no controller answered
+    QLabel *panel = form->StatusBar1[2];
+    for (const QString &text : versions)
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width()) << text.toStdString();
+    // All four panels lie whole inside the window at its designed width.
+    form->adjustSize();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->width(), 561);
+    for (QLabel *each : form->StatusBar1)
+        EXPECT_LE(each->mapTo(form.get(), QPoint(each->width(), 0)).x(), form->width()) << each->objectName().toStdString();
 }

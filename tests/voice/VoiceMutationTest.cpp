@@ -3,6 +3,7 @@
 // suite runs under AddressSanitizer), and the bank must keep its rules.
 
 #include "fuzz/VoiceChecks.h"
+#include "fuzz/VoiceSeeds.h"
 #include "link/LinkFrame.h"
 
 #include "WavBuilder.h"
@@ -154,5 +155,26 @@ TEST(VoiceMutation, DamagedVoiceFilesAreRefused)
         Bytes input = mutate(file);
         const std::string fault = fuzz::CheckVoiceImage(bank, input);
         ASSERT_EQ(fault, "") << "mutation " << i;
+    }
+}
+
+TEST(VoiceMutation, TheFuzzerSeedReachesTheCheckByte)
+{
+    Bytes seed = fuzz::FullVoiceFileSeed();
+    ASSERT_EQ(seed.size(), std::size_t(kVoiceFileSize));
+    VoiceBank bank;
+    ByteReader whole(seed);
+    EXPECT_EQ(ReadVoiceFile(whole, VoiceImageSpan(bank.Image(), kVoiceImageSize)), vfOk);
+    bank.UnpackImage();
+    for (int slot : {0, 40, 97})
+        EXPECT_EQ(bank.Slot(slot).Count, 6001u - slot % 2) << slot;
+    EXPECT_EQ(fuzz::CheckVoiceImage(bank, seed), "");
+
+    // One changed byte anywhere in the image is caught by the check byte.
+    for (std::size_t at : {std::size_t(kVoiceFileHeaderSize), std::size_t(kVoiceFileSize / 2), seed.size() - 2}) {
+        Bytes damaged = seed;
+        damaged[at] ^= 0x10;
+        ByteReader reader(damaged);
+        EXPECT_EQ(ReadVoiceFile(reader, VoiceImageSpan(bank.Image(), kVoiceImageSize)), vfBadCheckByte) << at;
     }
 }

@@ -1,0 +1,579 @@
+#include "WindowFixture.h"
+#include "tests/support/FileTestSupport.h"
+
+#include "configimage/ProgramSettings.h"
+#include "configurator/Abaut.h"
+#include "configurator/LanguageFile.h"
+#include "platform/Cp1251.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <map>
+
+using namespace zmv;
+using namespace zmv::configurator;
+using namespace zmv::configurator::test;
+
+namespace {
+
+using Snapshot = std::map<QString, QString>;
+
+// A path of names (or class and place) that is the same in every window
+// built the same way.
+QString pathOf(const QObject *object, const QObject *root)
+{
+    QStringList parts;
+    for (const QObject *o = object; o && o != root; o = o->parent()) {
+        QString part = o->objectName();
+        if (part.isEmpty()) {
+            int place = 0;
+            if (o->parent()) {
+                for (const QObject *sibling : o->parent()->children()) {
+                    if (sibling == o)
+                        break;
+                    if (sibling->metaObject() == o->metaObject())
+                        ++place;
+                }
+            }
+            part = QLatin1String(o->metaObject()->className()) + QLatin1Char('#') + QString::number(place);
+        }
+        parts.prepend(part);
+    }
+    return QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+// Every text, list, value and visibility of the window.
+void snapshotInto(Snapshot &s, const QString &prefix, TForm1 &f, QObject *part = nullptr)
+{
+    auto put = [&](const QString &key, const QString &value) { s[prefix + key] = value; };
+    put(QStringLiteral("title"), f.windowTitle());
+    for (QObject *o : (part ? part : &f)->findChildren<QObject *>()) {
+        const QString at = pathOf(o, &f);
+        if (auto *w = qobject_cast<QWidget *>(o))
+            put(at + QStringLiteral(":hidden"), w->isHidden() ? QStringLiteral("1") : QStringLiteral("0"));
+        if (auto *label = qobject_cast<QLabel *>(o))
+            put(at, label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(o))
+            put(at, button->text() + (button->isChecked() ? QStringLiteral(" [x]") : QString()));
+        else if (auto *group = qobject_cast<QGroupBox *>(o))
+            put(at, group->title());
+        else if (auto *list = qobject_cast<QComboBox *>(o)) {
+            put(at + QStringLiteral(":index"), QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText());
+            put(at + QStringLiteral(":count"), QString::number(list->count()));
+            for (int i = 0; i < list->count(); ++i)
+                put(at + QStringLiteral(":item") + QString::number(i), list->itemText(i));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(o))
+            put(at, edit->text());
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(o))
+            put(at, memo->toPlainText());
+        else if (auto *slider = qobject_cast<QSlider *>(o))
+            put(at, QString::number(slider->value()));
+        else if (auto *spin = qobject_cast<QSpinBox *>(o))
+            put(at, QString::number(spin->value()));
+        else if (auto *action = qobject_cast<QAction *>(o))
+            put(at, action->text() + QLatin1Char('|') + action->iconText() + QLatin1Char('|') + action->shortcut().toString());
+        else if (auto *menu = qobject_cast<QMenu *>(o))
+            put(at, menu->title());
+        else if (auto *tree = qobject_cast<QTreeWidget *>(o)) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                put(at + QStringLiteral(":node") + QString::number((*it)->data(0, Qt::UserRole).toInt()), (*it)->text(0));
+        } else if (auto *grid = qobject_cast<QTableWidget *>(o)) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                if (QTableWidgetItem *h = grid->horizontalHeaderItem(c))
+                    put(at + QStringLiteral(":header%1").arg(c), h->text());
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    if (QTableWidgetItem *cell = grid->item(r, c))
+                        put(at + QStringLiteral(":cell%1,%2").arg(c).arg(r), cell->text());
+            }
+        }
+    }
+}
+
+void textsInto(Snapshot &s, const FormTexts &t)
+{
+    const std::pair<const char *, const QStringList *> tables[] = {
+        {"OutputNames", &t.OutputNames}, {"ReactionNames", &t.ReactionNames}, {"ActionNames", &t.ActionNames},
+        {"LedFunctionNames", &t.LedFunctionNames}, {"ReleEnabledCaptions", &t.ReleEnabledCaptions},
+        {"StimulusCaptions", &t.StimulusCaptions}, {"GsmStateMessages", &t.GsmStateMessages},
+        {"LinkMessages", &t.LinkMessages},
+    };
+    for (const auto &[name, table] : tables) {
+        s[QStringLiteral("texts/%1:count").arg(QLatin1String(name))] = QString::number(table->size());
+        for (int i = 0; i < table->size(); ++i)
+            s[QStringLiteral("texts/%1:%2").arg(QLatin1String(name)).arg(i)] = table->at(i);
+    }
+    const std::pair<const char *, const QString *> singles[] = {
+        {"ScenarioGridTitle", &t.ScenarioGridTitle}, {"ScenarioRowPrefix", &t.ScenarioRowPrefix},
+        {"CycleText", &t.CycleText}, {"HighText", &t.HighText}, {"LowText", &t.LowText},
+        {"ComPortCaption", &t.ComPortCaption}, {"ComPortOpenErrorText", &t.ComPortOpenErrorText},
+        {"AboutCaption", &t.AboutCaption}, {"AboutVersionsCaption", &t.AboutVersionsCaption},
+        {"KeyTableFullText", &t.KeyTableFullText}, {"KeyExistsPrefix", &t.KeyExistsPrefix},
+        {"KeyExistsSuffix", &t.KeyExistsSuffix}, {"RedirectCaptionPrefix", &t.RedirectCaptionPrefix},
+    };
+    for (const auto &[name, text] : singles)
+        s[QStringLiteral("texts/") + QLatin1String(name)] = *text;
+}
+
+// The window as it stands after start-up and on every page in turn.
+Snapshot everyPage(TForm1 &f)
+{
+    Snapshot s;
+    textsInto(s, f.Texts);
+    snapshotInto(s, QStringLiteral("start"), f);
+    for (int p = 0; p < kTreePageCount; ++p) {
+        f.SelectPage(p);
+        snapshotInto(s, QStringLiteral("page%1").arg(p), f, f.PanelOf(p));
+    }
+    snapshotInto(s, QStringLiteral("end"), f);
+    return s;
+}
+
+QByteArray fileOf(const QStringList &lines, const char *lineBreak = "\r\n")
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += ToCp1251(line) + lineBreak;
+    return bytes;
+}
+
+QStringList prefixed(QStringList lines, const QString &prefix)
+{
+    for (int i = 1; i < lines.size(); ++i)
+        lines[i] = prefix + lines[i];
+    return lines;
+}
+
+QStringList differences(const Snapshot &a, const Snapshot &b)
+{
+    QStringList keys;
+    for (const auto &[key, value] : b) {
+        const auto it = a.find(key);
+        if (it == a.end() || it->second != value)
+            keys << key;
+    }
+    for (const auto &[key, value] : a)
+        if (!b.count(key))
+            keys << key;
+    return keys;
+}
+
+// The differences, readable.
+std::string describe(const Snapshot &a, const Snapshot &b, const QStringList &keys)
+{
+    std::string text;
+    for (const QString &key : keys.mid(0, 30)) {
+        const auto was = a.find(key);
+        const auto now = b.find(key);
+        text += key.toStdString() + ": " + (was == a.end() ? "-" : was->second.toStdString()) + " -> "
+                + (now == b.end() ? "-" : now->second.toStdString()) + "\n";
+    }
+    return text;
+}
+
+class LanguageFileTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        // A port that is never there: the port probe shows the same on every run.
+        ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
+                                              "ttyUSB99"),
+                  0);
+    }
+
+    // The built-in window's language file and everything it shows.
+    QStringList BuiltInLines()
+    {
+        TForm1 &f = Start();
+        const QStringList lines = LanguageLinesOf(f, f.Texts);
+        form.reset();
+        return lines;
+    }
+
+    Snapshot Shown(const QByteArray *file)
+    {
+        QFile::remove(Path(QStringLiteral("lng.txt")));
+        if (file)
+            zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), *file);
+        Snapshot s = everyPage(Start());
+        form.reset();
+        QFile::remove(Path(QStringLiteral("default.cnt")));
+        return s;
+    }
+};
+
+} // namespace
+
+TEST(LanguageFileRead, OnlyAFileOfExactlyItsLinesAndSignatureIsUsed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList lines{LanguageSignature()};
+    for (int i = 1; i < kLanguageLineCount; ++i)
+        lines << QStringLiteral("текст %1").arg(i);
+    const QByteArray good = fileOf(lines);
+    QByteArray noBreakAtEnd = good;
+    noBreakAtEnd.chop(2);
+    QByteArray withNul = good;
+    withNul[good.indexOf("\r\n", 100)] = '\0';
+
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool used;
+    } cases[] = {
+        {.what = "413 lines, CR LF", .bytes = good, .used = true},
+        {.what = "413 lines, LF", .bytes = fileOf(lines, "\n"), .used = true},
+        {.what = "no break after the last line", .bytes = noBreakAtEnd, .used = true},
+        {.what = "412 lines", .bytes = fileOf(lines.mid(0, 412)), .used = false},
+        {.what = "one more empty line: 414", .bytes = good + "\r\n", .used = false},
+        {.what = "a byte-order mark", .bytes = "\xEF\xBB\xBF" + good, .used = false},
+        {.what = "a blank after the signature", .bytes = good.left(47) + " " + good.mid(47), .used = false},
+        {.what = "the signature in capitals", .bytes = good.left(47).toUpper() + good.mid(47), .used = false},
+        {.what = "a NUL ends the text early", .bytes = withNul, .used = false},
+        {.what = "larger than any language file", .bytes = good + QByteArray(5 << 20, 'x'), .used = false},
+    };
+    const QString path = dir.filePath(QStringLiteral("lng.txt"));
+    for (const auto &c : cases) {
+        zmv::test::WriteBytes(path, c.bytes);
+        const std::optional<QStringList> read = ReadLanguageFile(path);
+        EXPECT_EQ(read.has_value(), c.used) << c.what;
+        if (read && c.used) {
+            EXPECT_EQ(read->at(412), QStringLiteral("текст 412")) << c.what;
+        }
+    }
+    EXPECT_FALSE(ReadLanguageFile(dir.filePath(QStringLiteral("none.txt"))).has_value());
+    EXPECT_FALSE(ReadLanguageFile(dir.path()).has_value());
+}
+
+// Targets whose controls the window does not have yet: the support mail
+// button and the scenario help text come with their pages' rules; the others
+// are labels whose text and place are not known yet. Each is expected to be
+// missing, so that this list shrinks as they arrive.
+const QStringList kPendingTargets{
+    "Button21", "Memo2", "Label112",
+    "Label165", "Label166", "Label192",
+    "Label152", "Label151", "Label93", "Label94", "Label95", "Label88",
+    "Label100", "Label103", "Label99", "Label89", "Label91", "StaticText2", "Label35",
+};
+
+TEST_F(WindowFixture, EveryTargetOfTheLanguageFileExistsOnceUnderItsName)
+{
+    TForm1 &f = Start();
+    const QStringList names = LanguageTargetNames();
+    EXPECT_GT(names.size(), 400);
+    for (const QString &name : names) {
+        const qsizetype found = f.findChildren<QObject *>(name).size();
+        EXPECT_EQ(found, kPendingTargets.contains(name) ? 0 : 1) << name.toStdString();
+    }
+    for (const QString &name : kPendingTargets)
+        EXPECT_TRUE(names.contains(name)) << name.toStdString();
+}
+
+TEST_F(LanguageFileTest, APrefixedFileChangesEveryMappedTextAndNothingElse)
+{
+    const QStringList lines = BuiltInLines();
+    const Snapshot builtIn = Shown(nullptr);
+    const QByteArray file = fileOf(prefixed(lines, QStringLiteral("X:")));
+    const Snapshot translated = Shown(&file);
+
+    // Every difference carries the prefix, or is one of the few changes a
+    // valid file makes besides its texts.
+    static const QRegularExpression allowed(QStringLiteral(
+        "/ComboBoxTimeZone:(item|index)|/GroupBoxRsOutsStimulus:hidden|/Label112:hidden|/GroupBox16:hidden"
+        "|/ComboBox(SensName|SensActSt|SensPassSt|ReleName|ReleNameAct|ReleNameDeact):(count|item|index)"
+        "|/(StringGrid1|StringGridPerimTouch):header0"));
+    const QStringList changed = differences(builtIn, translated);
+    for (const QString &key : changed) {
+        const auto it = translated.find(key);
+        const QString now = it == translated.end() ? QString() : it->second;
+        EXPECT_TRUE(now.contains(QStringLiteral("X:")) || allowed.match(key).hasMatch())
+            << key.toStdString() << " = " << now.toStdString();
+        EXPECT_FALSE(now.contains(QStringLiteral("X:X:"))) << key.toStdString();
+    }
+
+    // Every line the map reads reaches the window or its texts.
+    QSet<QString> shown;
+    for (const auto &[key, value] : translated)
+        shown.insert(value);
+    for (int i = 1; i < kLanguageLineCount; ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QString text = QStringLiteral("X:") + lines[i];
+        const bool found = std::any_of(translated.begin(), translated.end(),
+                                       [&](const auto &entry) { return entry.second.contains(text); });
+        EXPECT_TRUE(found) << "line " << i << ": " << text.toStdString();
+    }
+
+    // Every named target changed, but for the sources the file does not change
+    // (the status page's output labels, a pending label) with their copies,
+    // and the targets whose change is no text.
+    static const QRegularExpression unchanged(QStringLiteral(
+        "^(Label12[1-7]|CheckBoxInfoR[1-7]|RadioButtonPerimTouchAD|SpeedButton[723]|GroupBoxRsOutsStimulus|Label112|GroupBox16|ComboBoxTimeZone"
+        "|ComboBox(SensName|SensActSt|SensPassSt|ReleName|ReleNameAct|ReleNameDeact))$"));
+    for (const QString &name : LanguageTargetNames()) {
+        if (unchanged.match(name).hasMatch() || kPendingTargets.contains(name))
+            continue;
+        const QString segment = QLatin1Char('/') + name;
+        const bool hit = std::any_of(changed.begin(), changed.end(), [&](const QString &key) {
+            const qsizetype at = key.indexOf(segment);
+            return at >= 0 && (at + segment.size() == key.size() || key[at + segment.size()] == QLatin1Char(':')
+                               || key[at + segment.size()] == QLatin1Char('/'));
+        });
+        EXPECT_TRUE(hit) << name.toStdString();
+    }
+}
+
+TEST_F(LanguageFileTest, LinesLandWhereTheFileFormatPutsThem)
+{
+    QStringList lines = BuiltInLines();
+    for (int i = 1; i < kLanguageLineCount; ++i)
+        lines[i] = QStringLiteral("L%1").arg(i);
+    lines[11].clear();
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    TForm1 &f = Start();
+    auto caption = [&f](const char *name) {
+        QObject *o = f.findChild<QObject *>(QLatin1String(name));
+        if (auto *w = qobject_cast<QLabel *>(o))
+            return w->text();
+        if (auto *w = qobject_cast<QAbstractButton *>(o))
+            return w->text();
+        if (auto *w = qobject_cast<QGroupBox *>(o))
+            return w->title();
+        if (auto *w = qobject_cast<QAction *>(o))
+            return w->text();
+        if (auto *w = qobject_cast<QMenu *>(o))
+            return w->title();
+        return QStringLiteral("<none>");
+    };
+    const struct {
+        const char *what;
+        const char *name;
+        QString shows;
+    } cases[] = {
+        {.what = "window caption", .name = nullptr, .shows = "L1 ZMV640"},
+        {.what = "file menu", .name = "N1", .shows = "L3"},
+        {.what = "empty line 11: program item", .name = "N10", .shows = ""},
+        {.what = "empty line 11: its tool button", .name = "SpeedButton6", .shows = ""},
+        {.what = "restart tool button", .name = "SpeedButton9", .shows = "L16"},
+        {.what = "About item", .name = "N15", .shows = "L18"},
+        {.what = "status title: node 0 extended", .name = "Label30", .shows = "L20 ZMV640-VT+K207.01.02"},
+        {.what = "identification box, spaced", .name = "GroupBox15", .shows = " L65 "},
+        {.what = "copy of the perimeter box", .name = "GroupBoxMaunPerimInfo", .shows = " L76 "},
+        {.what = "copy of output on", .name = "Button16", .shows = "L83"},
+        {.what = "copy of output off", .name = "Button17", .shows = "L84"},
+        {.what = "input mask S twin", .name = "CheckBoxMaskSInput16", .shows = "L173"},
+        {.what = "restricted arm twin", .name = "CheckBoxMaskSRestrictedArm", .shows = "L178"},
+        {.what = "S arm 4", .name = "CheckBoxMaskSArm4", .shows = "L183"},
+        {.what = "info input 1", .name = "CheckBoxInfoIn1", .shows = "L158"},
+        {.what = "pulse ARM takes line 279, not 280", .name = "RadioButtonPerimPulsARM", .shows = "L279"},
+        {.what = "perimeter copy of box 7", .name = "GroupBox47", .shows = " L269 "},
+        {.what = "output label in box 48", .name = "Label174", .shows = "L89"},
+        {.what = "input active action label", .name = "Label34", .shows = "L94"},
+        {.what = "inputs page title", .name = "Label69", .shows = "L37"},
+        {.what = "system parameters program", .name = "BitBtnProgSysPar", .shows = ""},
+        {.what = "system parameters read", .name = "BitBtnReadSysPar", .shows = "L12"},
+        {.what = "system parameters edit", .name = "Button1", .shows = "L364"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.name ? caption(c.name) : f.windowTitle(), c.shows) << c.what;
+
+    // Nodes: 0-11 from lines 20-31, 12-41 from 33-62, 51 from 63, profiles kept.
+    EXPECT_EQ(f.Node(11)->text(0), QStringLiteral("L31"));
+    EXPECT_EQ(f.Node(12)->text(0), QStringLiteral("L33"));
+    EXPECT_EQ(f.Node(41)->text(0), QStringLiteral("L62"));
+    EXPECT_EQ(f.Node(51)->text(0), QStringLiteral("L63"));
+    EXPECT_EQ(f.Node(42)->text(0), QStringLiteral("Профили"));
+    EXPECT_EQ(f.Node(50)->text(0), QStringLiteral("Профиль 8"));
+
+    // Tables: what the file reaches, and the entries beyond it.
+    EXPECT_EQ(f.Texts.OutputNames[6], QStringLiteral("L94"));
+    EXPECT_EQ(f.Texts.ReactionNames[16], QStringLiteral("L111"));
+    EXPECT_EQ(f.Texts.ActionNames[17], QStringLiteral("L232"));
+    EXPECT_EQ(f.Texts.LedFunctionNames[6], QStringLiteral("L261"));
+    EXPECT_EQ(f.Texts.LedFunctionNames[7], BuiltInFormTexts().LedFunctionNames[7]);
+    EXPECT_EQ(f.Texts.ReleEnabledCaptions, (QStringList{"L346", "L346"}));
+    EXPECT_EQ(f.Texts.StimulusCaptions, (QStringList{" L354 ", " L355 "}));
+    EXPECT_EQ(f.Texts.GsmStateMessages[11], QStringLiteral("L395"));
+    EXPECT_EQ(f.Texts.LinkMessages[15], QStringLiteral("L412"));
+    EXPECT_EQ(f.Texts.LinkMessages.mid(16), BuiltInFormTexts().LinkMessages.mid(16));
+    EXPECT_EQ(f.Texts.RedirectCaptionPrefix, QStringLiteral("L284"));
+    EXPECT_EQ(f.Texts.AboutVersionsCaption, QStringLiteral("L382"));
+    EXPECT_EQ(f.LinkMessages()[0], QStringLiteral("L397"));
+
+    // Lists: the time zones without words, the remote switching modes, the
+    // mirrored lists and the status page's test lists.
+    EXPECT_EQ(f.Panel2->ComboBoxTimeZone->count(), 26);
+    EXPECT_EQ(f.Panel2->ComboBoxTimeZone->itemText(0), QStringLiteral("(GMT-12:00)"));
+    EXPECT_EQ(f.Panel2->ComboBoxTimeZone->itemText(11), QStringLiteral("(GMT-1:00)"));
+    EXPECT_EQ(f.Panel2->ComboBoxTimeZone->itemText(12), QStringLiteral("(GMT+0:00)"));
+    EXPECT_EQ(f.Panel2->ComboBoxTimeZone->itemText(15), QStringLiteral("(GMT+3:00)"));
+    EXPECT_EQ(f.Panel2->ComboBoxTimeZone->itemText(25), QStringLiteral("(GMT+13:00)"));
+    ASSERT_EQ(f.Panel9->ComboBoxCommType->count(), 15);
+    EXPECT_EQ(f.Panel9->ComboBoxCommType->itemText(0), QStringLiteral("L353"));
+    EXPECT_EQ(f.Panel9->ComboBoxCommType->itemText(14), QStringLiteral("L111"));
+    EXPECT_EQ(f.Panel3->ComboBoxTamperActScnN->itemText(0), QStringLiteral("L95"));
+    EXPECT_EQ(f.Panel5->ComboBoxICToOUOutN->itemText(1), QStringLiteral("L89"));
+    EXPECT_EQ(f.Panel10->ComboBoxTestOut->itemText(6), QStringLiteral("L94"));
+    EXPECT_EQ(f.Panel10->ComboBoxTestScen->itemText(0), QStringLiteral("L98"));
+    EXPECT_EQ(f.Panel5->ComboBoxOnLineTime->itemText(1), QStringLiteral("L154"));
+    EXPECT_EQ(f.Panel5->ComboBoxOnLineTime->itemText(2), QStringLiteral("2 Sec."));
+    EXPECT_EQ(f.Panel6->ComboBoxSensName->count(), 0);
+    EXPECT_TRUE(f.Panel9->GroupBoxRsOutsStimulus->isHidden());
+    EXPECT_EQ(f.Panel2->StringGrid3->item(0, 0)->text(), QStringLiteral(" L202"));
+    EXPECT_EQ(f.Panel2->StringGrid3->item(0, 13)->text(), QStringLiteral("L214"));
+    EXPECT_EQ(f.PanelPerimeters->StringGridPerimTouch->horizontalHeaderItem(2)->text(), QStringLiteral("L272"));
+
+    // The relay and output pages show line 346 alike; the indication list
+    // offers its fourth function in the built-in wording.
+    f.SelectPage(34);
+    EXPECT_EQ(f.Panel9->CheckBoxReleEn->text(), QStringLiteral("L346"));
+    f.SelectPage(36);
+    EXPECT_EQ(f.Panel9->CheckBoxReleEn->text(), QStringLiteral("L346"));
+    f.SelectPage(11);
+    ASSERT_EQ(f.Panel3->ComboBoxIndFunction->count(), 4);
+    EXPECT_EQ(f.Panel3->ComboBoxIndFunction->itemText(3), BuiltInFormTexts().LedFunctionNames[7]);
+    EXPECT_EQ(f.Panel3->ComboBoxIndFunction->itemText(0), QStringLiteral("L255"));
+}
+
+TEST_F(LanguageFileTest, LabelsShowMarkupAsPlainText)
+{
+    QStringList lines = BuiltInLines();
+    lines[1] = QStringLiteral("<i>Window</i>");
+    lines[20] = QStringLiteral("<b>Node</b>");
+    lines[66] = QStringLiteral("<b>bold</b>");
+    lines[382] = QStringLiteral("<u>versions</u>");
+    lines[397] = QStringLiteral("<font color=red>link</font>");
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    TForm1 &f = Start();
+    auto *label = f.findChild<QLabel *>(QStringLiteral("Label48"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("<b>bold</b>"));
+    // Every named label of the window, which the file, the page switch (node
+    // texts into page titles) and the workers (link messages) write.
+    for (int page : {1, 0})
+        f.SelectPage(page);
+    EXPECT_TRUE(f.findChild<QLabel *>(QStringLiteral("Label30"))->text().startsWith(QStringLiteral("<b>Node</b>")));
+    for (QLabel *each : f.findChildren<QLabel *>()) {
+        if (!each->objectName().isEmpty()) {
+            EXPECT_EQ(each->textFormat(), Qt::PlainText) << pathOf(each, &f).toStdString();
+        }
+    }
+    Qt::TextFormat caption = Qt::AutoText, versions = Qt::AutoText;
+    QTimer::singleShot(0, &f, [&] {
+        caption = AboutBox->Label1->textFormat();
+        versions = AboutBox->Label2->textFormat();
+        AboutBox->accept();
+    });
+    f.AbautExecute();
+    EXPECT_EQ(caption, Qt::PlainText);
+    EXPECT_EQ(versions, Qt::PlainText);
+}
+
+TEST_F(LanguageFileTest, ToolButtonsStopShowingHints)
+{
+    const QStringList lines = BuiltInLines();
+    for (bool withFile : {true, false}) {
+        QFile::remove(Path(QStringLiteral("lng.txt")));
+        if (withFile)
+            zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+        TForm1 &f = Start();
+        f.show();
+        for (const char *name : {"SpeedButton7", "SpeedButton6"}) {
+            auto *button = f.findChild<QToolButton *>(QLatin1String(name));
+            ASSERT_NE(button, nullptr);
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(button, &help);
+            EXPECT_EQ(QToolTip::text().isEmpty(), withFile) << name << " file " << withFile;
+        }
+        QToolTip::hideText();
+        form.reset();
+    }
+}
+
+TEST_F(LanguageFileTest, FilesThatAreNotLanguageFilesChangeNothing)
+{
+    const QStringList lines = BuiltInLines();
+    const Snapshot builtIn = Shown(nullptr);
+    const QStringList x = prefixed(lines, QStringLiteral("X:"));
+    QStringList blankAfterSignature = x;
+    blankAfterSignature[0] += QLatin1Char(' ');
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {.what = "412 lines", .bytes = fileOf(x.mid(0, 412))},
+        {.what = "414 lines", .bytes = fileOf(x + QStringList{QStringLiteral("X:")})},
+        {.what = "a byte-order mark", .bytes = "\xEF\xBB\xBF" + fileOf(x)},
+        {.what = "a blank after the signature", .bytes = fileOf(blankAfterSignature)},
+    };
+    for (const auto &c : cases) {
+        const Snapshot shown = Shown(&c.bytes);
+        const QStringList changed = differences(builtIn, shown);
+        EXPECT_TRUE(changed.isEmpty()) << c.what << "\n" << describe(builtIn, shown, changed);
+    }
+}
+
+TEST_F(LanguageFileTest, LinesTheMapDoesNotReadChangeNothing)
+{
+    const QStringList lines = BuiltInLines();
+    const QByteArray file = fileOf(lines);
+    const Snapshot plain = Shown(&file);
+    QStringList filled = lines;
+    for (int line : {2, 19, 32, 64, 112, 137, 148, 192, 233, 263, 276, 286, 295, 345, 356, 363, 377, 380, 383, 396})
+        filled[line] = QStringLiteral("unread %1").arg(line);
+    const QByteArray filledFile = fileOf(filled);
+    const Snapshot shown = Shown(&filledFile);
+    const QStringList changed = differences(plain, shown);
+    EXPECT_TRUE(changed.isEmpty()) << describe(plain, shown, changed);
+}
+
+TEST_F(LanguageFileTest, TheStoredConfigurationIsTheSameWithAndWithoutAFile)
+{
+    const QStringList lines = BuiltInLines();
+    // A configuration with an output on scenario 14 and the time zone +3.
+    {
+        TForm1 &f = Start();
+        f.SelectPage(10);
+        f.Panel2->ComboBoxTimeZone->setCurrentIndex(15);
+        f.SelectPage(36);
+        f.Panel9->ComboBoxCommType->setCurrentIndex(14);
+        f.SelectPage(0);
+        f.close();
+        form.reset();
+    }
+    const QByteArray start = zmv::test::ReadBytes(Path(QStringLiteral("default.cnt")));
+    ASSERT_FALSE(start.isEmpty());
+
+    auto savedAfterEveryPage = [&](const QByteArray *file) {
+        zmv::test::WriteBytes(Path(QStringLiteral("default.cnt")), start);
+        QFile::remove(Path(QStringLiteral("lng.txt")));
+        if (file)
+            zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), *file);
+        TForm1 &f = Start();
+        for (int p = 0; p < kTreePageCount; ++p)
+            f.SelectPage(p);
+        f.SelectPage(36);
+        EXPECT_EQ(f.Panel9->ComboBoxCommType->currentIndex(), 14);
+        f.SelectPage(10);
+        EXPECT_EQ(f.Panel2->ComboBoxTimeZone->currentIndex(), 15);
+        f.close();
+        form.reset();
+        return zmv::test::ReadBytes(Path(QStringLiteral("default.cnt")));
+    };
+    const QByteArray file = fileOf(prefixed(lines, QStringLiteral("X:")));
+    const QByteArray without = savedAfterEveryPage(nullptr);
+    const QByteArray with = savedAfterEveryPage(&file);
+    EXPECT_EQ(without, start);
+    EXPECT_EQ(with.toHex(), without.toHex());
+}

@@ -1,0 +1,201 @@
+// The main window as a user meets it: the keyboard right after start, the
+// tree, hints, the status panels and a 1024 x 768 screen.
+
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using namespace zmv;
+using namespace zmv::configurator;
+using namespace zmv::configurator::test;
+
+namespace {
+
+// The panel the page area shows: the only one of its panels not hidden.
+QWidget *shownPanel(TForm1 &form)
+{
+    auto *area = form.findChild<QWidget *>(QStringLiteral("PageArea"));
+    QWidget *shown = nullptr;
+    for (auto *panel : area->findChildren<PagePanel *>(Qt::FindDirectChildrenOnly)) {
+        if (panel->isHidden())
+            continue;
+        EXPECT_EQ(shown, nullptr) << "two panels shown";
+        shown = panel;
+    }
+    return shown;
+}
+
+QList<QToolButton *> speedButtons(TForm1 &form)
+{
+    QList<QToolButton *> buttons;
+    for (QToolButton *button : form.ToolBar1->findChildren<QToolButton *>())
+        if (button->objectName().startsWith(QStringLiteral("SpeedButton")))
+            buttons << button;
+    return buttons;
+}
+
+// A click on the branch mark (the arrow) left of a node.
+void clickBranchMark(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    tree->scrollToItem(item);
+    const QRect rect = tree->visualItemRect(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+}
+
+} // namespace
+
+TEST_F(WindowFixture, KeysRightAfterStartMoveThroughTheTreeAndRunNoTool)
+{
+    TForm1 &f = Start();
+    const config::ZMVConfigImage before = f.ZMVConfigImage;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), f.TreeView1);
+    QSignalSpy newConfiguration(f.FileNew1, &QAction::triggered);
+    // Keys go where the keyboard focus is, as a user's keys do.
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Space);
+    EXPECT_EQ(newConfiguration.count(), 0);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Down);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Down);
+    EXPECT_EQ(f.TreePage(), 2);
+    EXPECT_EQ(shownPanel(f), f.Panel5);
+    EXPECT_TRUE(std::ranges::equal(f.ZMVConfigImage.bytes(), before.bytes()));
+
+    const QList<QToolButton *> buttons = speedButtons(f);
+    EXPECT_EQ(buttons.size(), 8);
+    for (QToolButton *button : buttons) {
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_NE(QApplication::focusWidget(), button) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowFixture, CollapsingTheBranchOfTheShownPageSelectsItsNode)
+{
+    const struct {
+        const char *what;
+        int shown;
+        int collapsed;
+        int selected; // afterwards
+    } cases[] = {
+        {.what = "input 1 in the inputs", .shown = 17, .collapsed = 16, .selected = 16},
+        {.what = "relay 2 in the outputs", .shown = 35, .collapsed = 33, .selected = 33},
+        {.what = "connection 3, two levels down", .shown = 4, .collapsed = 0, .selected = 0},
+        {.what = "a page outside the branch", .shown = 10, .collapsed = 16, .selected = 10},
+    };
+    TForm1 &f = Start();
+    f.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        f.TreeView1->expandAll();
+        f.SelectPage(c.shown);
+        clickBranchMark(f.TreeView1, f.Node(c.collapsed));
+        EXPECT_FALSE(f.Node(c.collapsed)->isExpanded());
+        EXPECT_EQ(f.TreePage(), c.selected);
+        EXPECT_TRUE(f.Node(c.selected)->isSelected());
+        EXPECT_EQ(f.PreviousPage, c.selected);
+        EXPECT_EQ(shownPanel(f), f.PanelOf(c.selected));
+    }
+}
+
+TEST_F(WindowFixture, HintsNeverCoverTheStatusPanels)
+{
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QString port = f.StatusPanelText(1);
+    // What a menu does when the mouse rests on one of its items.
+    for (QAction *action : f.findChildren<QAction *>()) {
+        action->showStatusText(&f);
+        EXPECT_TRUE(f.statusBar()->currentMessage().isEmpty()) << action->objectName().toStdString();
+    }
+    for (QToolButton *button : speedButtons(f)) {
+        QTest::mouseMove(button);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.statusBar()->currentMessage().isEmpty()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+    }
+    const auto *panel0 = f.findChild<QWidget *>(QStringLiteral("StatusPanel0"));
+    EXPECT_TRUE(panel0->isVisible());
+    EXPECT_EQ(f.StatusPanelText(1), port);
+}
+
+TEST_F(WindowFixture, StatusPanelsHoldTheirTextsWhole)
+{
+    TForm1 &f = Start();
+    f.show();
+    auto *version = f.findChild<QLabel *>(QStringLiteral("StatusPanel2"));
+    ASSERT_NE(version, nullptr);
+    for (const QString &text : f.AcceptedVersions)
+        EXPECT_LE(version->fontMetrics().horizontalAdvance(text), version->contentsRect().width()) << text.toStdString();
+}
+
+// The designed client area (925 x 554 below the menu) fits a 1024 x 768
+// screen with any usual frame; the tree keeps its designed width and every
+// page is whole or scrolls, never cut.
+TEST_F(WindowFixture, WindowFitsASmallScreenAndCutsNothing)
+{
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.size(), QSize(925, 554 + f.menuBar()->height()));
+    EXPECT_EQ(f.TreeView1->width(), 209);
+
+    auto *scroll = f.findChild<QScrollArea *>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    for (int p = 0; p < kTreePageCount; ++p) {
+        f.SelectPage(p);
+        QApplication::processEvents();
+        QWidget *panel = f.PanelOf(p);
+        EXPECT_GE(panel->width(), panel->minimumSizeHint().width()) << p;
+        EXPECT_GE(panel->height(), panel->minimumSizeHint().height()) << p;
+        // A small page needs no scroll bar.
+        if (panel->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() <= scroll->width()
+            && panel->minimumSizeHint().height() <= scroll->height())
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << p;
+    }
+
+    // A node text the tree's edge cuts is shown whole as a tool tip; a
+    // node shown whole has none.
+    const struct {
+        const char *what;
+        int node;
+        bool cut;
+    } nodes[] = {
+        {.what = "power, temperature, indication, tamper", .node = 11, .cut = true},
+        {.what = "general connection parameters", .node = 1, .cut = true},
+        {.what = "connection 1", .node = 2, .cut = false},
+        {.what = "input 16", .node = 32, .cut = false},
+    };
+    f.TreeView1->expandAll();
+    for (const auto &c : nodes) {
+        SCOPED_TRACE(c.what);
+        f.TreeView1->scrollToItem(f.Node(c.node));
+        f.TreeView1->horizontalScrollBar()->setValue(0);
+        const QPoint at = f.TreeView1->visualItemRect(f.Node(c.node)).center();
+        QHelpEvent help(QEvent::ToolTip, at, f.TreeView1->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(f.TreeView1->viewport(), &help);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (c.cut)
+            EXPECT_EQ(tip, f.Node(c.node)->text(0));
+        else
+            EXPECT_NE(tip, f.Node(c.node)->text(0));
+    }
+    EXPECT_GT(f.TreeView1->horizontalScrollBar()->maximum(), 0);
+}
