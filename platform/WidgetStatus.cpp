@@ -55,10 +55,12 @@ void QProgressBarProgress::SetPosition(int position)
 void QProgressBarProgress::show(QProgressBar *bar, Frame &frame, int position)
 {
     frame.pending = false;
-    // setValue repaints only once the change reaches a style-sized chunk
-    // (9 pixels in most styles); a frame shows every pixel of progress.
+    // One paint a frame, in the event loop: setValue alone would repaint at
+    // once, and only when the change reaches a style-sized chunk (9 pixels
+    // in most styles); turning updates back on asks for that one paint.
+    bar->setUpdatesEnabled(false);
     bar->setValue(position);
-    bar->update();
+    bar->setUpdatesEnabled(true);
     frame.shown.start();
 }
 
