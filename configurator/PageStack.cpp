@@ -92,6 +92,25 @@ QSize PageStack::minimumSize() const
     return size;
 }
 
+// A page with wrapped texts is taller when narrower; the widgets are asked
+// themselves, as a hidden one's layout item would give no answer.
+bool PageStack::hasHeightForWidth() const
+{
+    for (const QLayoutItem *item : items_)
+        if (item->hasHeightForWidth())
+            return true;
+    return false;
+}
+
+int PageStack::heightForWidth(int width) const
+{
+    int height = 0;
+    for (const QLayoutItem *item : items_)
+        if (const QWidget *panel = item->widget())
+            height = std::max(height, panel->heightForWidth(width));
+    return std::max(height, minimumSize().height());
+}
+
 void PageStack::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);

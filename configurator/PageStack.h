@@ -27,6 +27,8 @@ public:
     int count() const override { return static_cast<int>(items_.size()); }
     QSize sizeHint() const override;
     QSize minimumSize() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     void setGeometry(const QRect &rect) override;
 
 private:
