@@ -6,6 +6,9 @@
 namespace zmv::config {
 namespace {
 
+constexpr int kModBusAddressMin = 1;
+constexpr int kModBusAddressMax = 247;
+
 // The edit's text trimmed and written back, then read as a whole number.
 std::optional<std::int64_t> trimmedNumber(QString &edit)
 {
@@ -13,7 +16,23 @@ std::optional<std::int64_t> trimmedNumber(QString &edit)
     return ParseWholeInteger(edit);
 }
 
+// Not a number counts as below the range.
+int modBusAddress(const std::optional<std::int64_t> &number)
+{
+    if (!number || *number < kModBusAddressMin)
+        return kModBusAddressMin;
+    return *number > kModBusAddressMax ? kModBusAddressMax : static_cast<int>(*number);
+}
+
 } // namespace
+
+QString ModBusAddressOnExit(const QString &text)
+{
+    QString trimmed = text;
+    const std::optional<std::int64_t> number = trimmedNumber(trimmed);
+    const int address = modBusAddress(number);
+    return number && *number == address ? trimmed : QString::number(address);
+}
 
 void StoreGeneralPage(ZMVConfigImage &image, GeneralPageValues &v)
 {
@@ -25,8 +44,7 @@ void StoreGeneralPage(ZMVConfigImage &image, GeneralPageValues &v)
     image.SetBits(13, 0, 4, ComboField(v.ComboBoxOutdatedMsgTime, 4));
     image.SetBits(13, 4, 1, ComboField(v.ComboBoxDATAProtocol, 1));
 
-    const auto modbus = trimmedNumber(v.EditModBusAddress);
-    image[14] = static_cast<std::uint8_t>(!modbus || *modbus < 1 ? 1 : *modbus > 247 ? 247 : *modbus);
+    image[14] = static_cast<std::uint8_t>(modBusAddress(trimmedNumber(v.EditModBusAddress)));
 
     // An unchecked box always yields an empty password.
     if (!v.CheckBoxSysPassword)

@@ -45,4 +45,9 @@ void StoreGeneralPage(ZMVConfigImage &image, GeneralPageValues &values);
 // Leaves CheckBoxSysPassword as it is.
 void LoadGeneralPage(const ZMVConfigImage &image, GeneralPageValues &values);
 
+// The Modbus address edit's text once the focus leaves it: trimmed; a number
+// above 247 becomes "247", one below 1 or a text that is not a number "1";
+// any other number stays as typed (trimmed).
+QString ModBusAddressOnExit(const QString &text);
+
 } // namespace zmv::config

@@ -56,6 +56,13 @@ void LoadInputsGeneralPage(const ZMVConfigImage &image, InputsGeneralPageValues 
     v.ComboBoxNoScaningTimeAftReset = ComboIndex(image.Bits(kInputGeneral + 1, 0, 3), 8);
 }
 
+StoredInputScale StoredInputScaleOf(const ZMVConfigImage &image, int index)
+{
+    const int r = InputRecordAt(index);
+    return {ComboIndex(image.Bits(r + SensType, 1, 3), kSensTypeItems),
+            {image.Float32(r + MinVal), image.Float32(r + MaxVal)}};
+}
+
 void HiBarrierRule(InputPageValues &v)
 {
     if (v.TrackBarHiBarrier < v.TrackBarLoBarrier && setBarrier(v.TrackBarLoBarrier, v.TrackBarHiBarrier))

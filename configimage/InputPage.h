@@ -3,6 +3,7 @@
 // Page 16, general input settings (`Panel7`, bytes 356-357), and pages 17-32,
 // inputs 1-16 (`Panel6`): one 92-byte `InputRecord` each.
 
+#include "configimage/SensorScales.h"
 #include "configimage/ZMVConfigImage.h"
 
 #include <QLocale>
@@ -87,6 +88,14 @@ void StoreInputPage(ZMVConfigImage &image, int index, InputPageValues &values);
 // one); the scale values are written with 7 significant digits and the
 // decimal separator of `locale`.
 void LoadInputPage(ZMVConfigImage &image, int index, InputPageValues &values, const QLocale &locale = QLocale());
+
+// The sensor type (item index, -1 for a value beyond the list) and the
+// linear scale that input index + 1 holds in the image.
+struct StoredInputScale {
+    int SensorType = -1;
+    LinearScale Scale;
+};
+StoredInputScale StoredInputScaleOf(const ZMVConfigImage &image, int index);
 
 // The order rule of the two barrier bars, run when TrackBarHiBarrier
 // (TrackBarLoBarrier) changed: the other bar follows past it.

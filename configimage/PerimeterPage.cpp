@@ -41,6 +41,31 @@ std::uint64_t ParseKeyCode(const QString &text)
     return code;
 }
 
+bool IsFreeKeySlot(const QString &code)
+{
+    return TrimBlanks(code, TextTrim::Both).isEmpty();
+}
+
+TouchKeyOutcome AddTouchKey(std::array<PerimeterKeyRow, kPerimeterKeyCount> &rows, const QString &key)
+{
+    for (int k = 0; k < kPerimeterKeyCount; ++k) {
+        if (rows[k].Code == key)
+            return {TouchKeyResult::AlreadyListed, k + 1};
+    }
+    for (int k = 0; k < kPerimeterKeyCount; ++k) {
+        PerimeterKeyRow &row = rows[k];
+        if (!IsFreeKeySlot(row.Code))
+            continue;
+        row.Code = key;
+        row.UserName = QStringLiteral("KEY") + QString::number(k + 1);
+        row.Arm = true;
+        row.Disarm = true;
+        row.Profile = QStringLiteral("-");
+        return {TouchKeyResult::Added, k + 1};
+    }
+    return {TouchKeyResult::TableFull, 0};
+}
+
 void StorePerimeterPage(ZMVConfigImage &image, int p, PerimeterPageValues &v)
 {
     const int r = PerimeterRecordAt(p);

@@ -77,4 +77,22 @@ void LoadPerimeterPage(ZMVConfigImage &image, int p, PerimeterPageValues &values
 // text 0.
 std::uint64_t ParseKeyCode(const QString &text);
 
+// A key slot is free when its code cell holds nothing but blanks: the 16
+// blanks of an empty record, or a cell the user cleared.
+bool IsFreeKeySlot(const QString &code);
+
+// A key touched at the reader, added to the key table rows.
+enum class TouchKeyResult {
+    AlreadyListed, // a row holds exactly this code: nothing changes
+    Added,         // the first free row took it
+    TableFull,     // no row is free
+};
+struct TouchKeyOutcome {
+    TouchKeyResult Result;
+    int Row = 0; // key row 1-32 that holds or took the key, 0 when full
+};
+// A new key takes the first free row with the user name "KEY" and the row
+// number, both permissions and no profile.
+TouchKeyOutcome AddTouchKey(std::array<PerimeterKeyRow, kPerimeterKeyCount> &rows, const QString &key);
+
 } // namespace zmv::config

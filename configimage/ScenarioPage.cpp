@@ -6,6 +6,52 @@ namespace zmv::config {
 
 using namespace scenario;
 
+bool ScenarioCellEditable(const ScenarioRow &row, int column, const ScenarioTexts &texts)
+{
+    if (column == CycleColumn || column == LevelColumn || column <= 0 || column >= kColumns)
+        return false;
+    if (column == CountColumn)
+        return row[CycleColumn] == texts.Cycle;
+    return true;
+}
+
+bool ScenarioRowEdited(ScenarioRow &row, const ScenarioTexts &texts)
+{
+    if (ParseLeadingInteger(row[CountColumn]) != 1 && row[CycleColumn] == texts.Cycle)
+        return false;
+    row[CycleColumn].clear();
+    row[CountColumn].clear();
+    return true;
+}
+
+bool ScenarioCellToggled(ScenarioRow &row, int column, const ScenarioTexts &texts)
+{
+    if (column == CycleColumn) {
+        if (row[CycleColumn] == texts.Cycle) {
+            row[CycleColumn].clear();
+            row[CountColumn].clear();
+        } else {
+            row[CycleColumn] = texts.Cycle;
+            row[CountColumn] = QStringLiteral("0");
+        }
+        return true;
+    }
+    if (column == LevelColumn) {
+        row[LevelColumn] = row[LevelColumn] == texts.High ? texts.Low : texts.High;
+        return true;
+    }
+    return false;
+}
+
+int ScenarioCellMaximum(int column)
+{
+    if (column == CountColumn)
+        return kCountMax;
+    if (column >= FirstStepColumn && column < kColumns)
+        return kDurationMax;
+    return 0;
+}
+
 void StoreScenarioPage(ZMVConfigImage &image, ScenarioPageValues &v, const ScenarioTexts &texts)
 {
     for (int s = 0; s < kScenarioCount; ++s) {

@@ -1,10 +1,14 @@
 #include "configimage/SchedulerPage.h"
 
+#include <algorithm>
+
 namespace zmv::config {
 namespace {
 
 constexpr int kTimeZoneItems = 26;
 constexpr int kTimeZoneOffset = 12;
+constexpr unsigned kLastHour = 23;
+constexpr unsigned kLastMinute = 59;
 
 // One part of the time cell: its digits only; an unfilled position (the
 // mask's blank) or any other character makes it 0.
@@ -24,7 +28,20 @@ unsigned timePart(const QString &time, int from)
 
 QString twoDigits(unsigned value) { return QString::number(value).rightJustified(2, u'0'); }
 
+QString timeText(unsigned hour, unsigned minute) { return twoDigits(hour) + u':' + twoDigits(minute); }
+
 } // namespace
+
+SchedulerTime ReadSchedulerTime(const QString &text)
+{
+    return {timePart(text, 0), timePart(text, 3)};
+}
+
+QString CommittedSchedulerTime(const QString &typed)
+{
+    const SchedulerTime time = ReadSchedulerTime(typed);
+    return timeText(std::min(time.Hour, kLastHour), std::min(time.Minute, kLastMinute));
+}
 
 using namespace scheduler;
 
@@ -61,8 +78,9 @@ void StoreSchedulerPage(ZMVConfigImage &image, SchedulerPageValues &v)
         const SchedulerGridRow &row = v.StringGrid3[j];
         const int r = SchedulerRowAt(j);
         image[r + Enabled] = row.Enabled ? 1 : 0;
-        image.SetBits(r + Hour, 0, 5, timePart(row.Time, 0));
-        image.SetBits(r + Minute, 0, 6, timePart(row.Time, 3));
+        const SchedulerTime time = ReadSchedulerTime(row.Time);
+        image.SetBits(r + Hour, 0, 5, time.Hour);
+        image.SetBits(r + Minute, 0, 6, time.Minute);
         for (int d = 0; d < 7; ++d)
             image.SetBit(r + Days, d, row.Days[d]);
         image.SetBit(r + Action, 0, row.TestMsg);
@@ -97,7 +115,7 @@ void LoadSchedulerPage(const ZMVConfigImage &image, SchedulerPageValues &v)
         SchedulerGridRow &row = v.StringGrid3[j];
         const int r = SchedulerRowAt(j);
         row.Enabled = image.Bit(r + Enabled, 0);
-        row.Time = twoDigits(image.Bits(r + Hour, 0, 5)) + u':' + twoDigits(image.Bits(r + Minute, 0, 6));
+        row.Time = timeText(image.Bits(r + Hour, 0, 5), image.Bits(r + Minute, 0, 6));
         for (int d = 0; d < 7; ++d)
             row.Days[d] = image.Bit(r + Days, d);
         row.TestMsg = image.Bit(r + Action, 0);

@@ -59,6 +59,21 @@ struct SchedulerGridRow {
 // first item. The load runs it for every row; the window runs it on a change.
 void ApplyActionGroupRule(SchedulerGridRow &row);
 
+// The time cell of a task row as the store reads it: characters 1-2 the hour,
+// 4-5 the minute, a part that is not a number (an unfilled position of the
+// mask among its digits) counting as 0. No range check.
+struct SchedulerTime {
+    unsigned Hour = 0;
+    unsigned Minute = 0;
+};
+SchedulerTime ReadSchedulerTime(const QString &text);
+
+// The text an edit of the time cell leaves in the cell: the time as read,
+// held within 00:00..23:59 ("25:70" becomes "23:59"), as "hh:mm". The row
+// keeps only 5 bits of the hour and 6 of the minute, so a larger number
+// would come back as another time.
+QString CommittedSchedulerTime(const QString &typed);
+
 // What the controls of `Panel2` hold (the clock display is not part of it).
 struct SchedulerPageValues {
     int ComboBoxTimeZone = -1;                 // 26 items, item i = UTC + (i - 12) h

@@ -1,6 +1,7 @@
 #include "configurator/Abaut.h"
 
 #include "configurator/Main.h"
+#include "platform/Labels.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -59,13 +60,13 @@ TAboutBox::TAboutBox(TForm1 *mainWindow, QWidget *owner) : QDialog(owner), mainW
     ProgramIcon->setGeometry(8, 8, 250, 50);
     ProgramIcon->setPixmap(programPicture());
 
-    Label1 = new QLabel(QStringLiteral("Конфигуратор GSM контроллера ZMV640"), Panel1);
+    Label1 = PlainLabel(Panel1, QStringLiteral("Конфигуратор GSM контроллера ZMV640"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 62, 305, 18);
     Label3 = new QLabel(QStringLiteral("Ver. 1.3.21"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(8, 80, 70, 18);
-    Label2 = new QLabel(Panel1);
+    Label2 = PlainLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     // The caption and the versions text may come from a language file.
     Label1->setTextFormat(Qt::PlainText);

@@ -1,6 +1,12 @@
 #include "configurator/Controls.h"
 
+#include "configimage/NumberText.h"
+#include "platform/Labels.h"
+
+#include <QEvent>
 #include <QFont>
+
+#include <algorithm>
 
 namespace zmv::configurator::ui {
 
@@ -39,16 +45,15 @@ QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool
 
 QLabel *Label(QWidget *parent, const char *name, const QString &caption)
 {
-    // Labels show texts from language files and from the controller: never
-    // as markup.
-    auto *label = Make<QLabel>(parent, name, caption);
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = PlainLabel(parent, caption);
+    if (name)
+        label->setObjectName(QLatin1String(name));
     return label;
 }
 
 QLabel *TitleLabel(QWidget *parent, const char *name)
 {
-    auto *label = Label(parent, name, QString());
+    QLabel *label = Label(parent, name, QString());
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.15);
@@ -111,13 +116,83 @@ QSlider *TrackBar(QWidget *parent, const char *name, int min, int max, Qt::Orien
     return bar;
 }
 
+namespace {
+
+// The number part of an up-down's text: without prefix, suffix and blanks.
+QString numberPart(const QSpinBox &box, const QString &text)
+{
+    QString body = text;
+    if (body.startsWith(box.prefix()))
+        body.remove(0, box.prefix().size());
+    if (body.endsWith(box.suffix()))
+        body.chop(box.suffix().size());
+    return body.trimmed();
+}
+
+} // namespace
+
+QValidator::State UpDownEdit::validate(QString &text, int &pos) const
+{
+    const QString body = numberPart(*this, text);
+    if (body.isEmpty() || body == QLatin1String("-") || body == QLatin1String("+"))
+        return QValidator::Intermediate;
+    const std::optional<std::int64_t> number = config::ParseWholeInteger(body);
+    if (!number)
+        return QValidator::Invalid;
+    // Beyond a limit that further digits only move away from: clamp now.
+    const bool clampNow = (*number > maximum() && *number >= 0) || (*number < minimum() && *number < 0);
+    if (clampNow) {
+        text = textFromValue(*number > maximum() ? maximum() : minimum());
+        text = prefix() + text + suffix();
+        pos = int(text.size() - suffix().size());
+        return QValidator::Acceptable;
+    }
+    return *number < minimum() || *number > maximum() ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+void UpDownEdit::fixup(QString &text) const
+{
+    text = prefix() + textFromValue(valueFromText(text)) + suffix();
+}
+
+int UpDownEdit::valueFromText(const QString &text) const
+{
+    const std::int64_t number = config::ParseWholeInteger(numberPart(*this, text)).value_or(0);
+    return int(std::clamp<std::int64_t>(number, minimum(), maximum()));
+}
+
 QSpinBox *UpDown(QWidget *parent, const char *upDownName, const char *editName, int min, int max)
 {
-    auto *box = Make<QSpinBox>(parent, upDownName);
+    auto *box = Make<UpDownEdit>(parent, upDownName);
     box->setRange(min, max);
     if (auto *edit = box->findChild<QLineEdit *>())
         edit->setObjectName(QLatin1String(editName));
     return box;
+}
+
+namespace {
+
+class ExitFilter : public QObject {
+public:
+    ExitFilter(QObject *owner, std::function<void()> handler) : QObject(owner), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            handler_();
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void OnExit(QWidget *control, std::function<void()> handler)
+{
+    control->installEventFilter(new ExitFilter(control, std::move(handler)));
 }
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption)

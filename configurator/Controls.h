@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 // Small factories for the window's controls: each control gets the name by
@@ -33,6 +34,7 @@ QComboBox *DropDownList(QWidget *parent, const char *name, const QStringList &it
 QComboBox *DropDown(QWidget *parent, const char *name, const QStringList &items, const QString &text,
                     int maxLength);
 QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool allowGrayed = false);
+// Labels show their texts as plain text, never as markup.
 QLabel *Label(QWidget *parent, const char *name, const QString &caption);
 // A bold label that names the page.
 QLabel *TitleLabel(QWidget *parent, const char *name);
@@ -45,9 +47,23 @@ QLineEdit *MaskEdit(QWidget *parent, const char *name, const QString &designMask
 QString QtInputMask(const QString &designMask);
 QGroupBox *Group(QWidget *parent, const char *name, const QString &caption);
 QSlider *TrackBar(QWidget *parent, const char *name, int min, int max, Qt::Orientation orientation);
-// An edit with its up-down buttons: the spin box carries the up-down's name,
-// its line edit the edit's name.
+// An edit with its up-down buttons. A typed number is clamped to the range,
+// never refused: typing "300" where 240 is the maximum gives 240 at once. A
+// number below the minimum is raised when the edit is left or Return is
+// pressed, so that a number's first digits can be typed.
+class UpDownEdit : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override;
+    void fixup(QString &text) const override;
+    int valueFromText(const QString &text) const override;
+};
+// The spin box carries the up-down's name, its line edit the edit's name.
 QSpinBox *UpDown(QWidget *parent, const char *upDownName, const char *editName, int min, int max);
+// Runs `handler` each time the keyboard focus leaves `control`.
+void OnExit(QWidget *control, std::function<void()> handler);
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption);
 // A small panel used as a lamp.
 QFrame *Lamp(QWidget *parent, const char *name);

@@ -3,7 +3,6 @@
 #include "configurator/PageStack.h"
 
 #include "configimage/Configuration.h"
-#include "configimage/SchedulerPage.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
 #include "configurator/LanguageFile.h"
@@ -12,8 +11,11 @@
 #include "configurator/PageScrollArea.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
+#include "operations/Identification.h"
+#include "operations/PageLiveDisplay.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
+#include "platform/Labels.h"
 #include "platform/Thread.h"
 
 #include <QAction>
@@ -95,6 +97,8 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     buildMenu();
     buildToolBar();
     buildClient();
+    buildLiveDisplay();
+    connectLiveControls();
 
     TMPLabel = Label(this, "TMPLabel", QStringLiteral("-"));
     TMPLabel->hide();
@@ -108,6 +112,9 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
+    // A coarse timer may fire 5 % early: a restarting controller gets its
+    // whole wait.
+    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, [this] {
         UiOperation::WhenIdle(Timer2, [window = QPointer<TForm1>(this)] {
             if (window)
@@ -130,6 +137,7 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
     // The constructor's own steps.
     bindings_ = std::make_unique<PageBindings>(*this);
+    live_ = std::make_unique<operations::PageLiveDisplay>(*this);
     config::BuildFactoryImage(ZMVConfigImage);
     for (int i = 0; i < kAcceptedVersionCount; ++i)
         AcceptedVersions[i] = configurator::AcceptedVersions()[i];
@@ -152,6 +160,57 @@ TForm1::~TForm1()
 void TForm1::SetOperations(std::unique_ptr<operations::DeviceOperations> operations)
 {
     operations_ = std::move(operations);
+    liveOperations_ = dynamic_cast<operations::LiveOperations *>(operations_.get());
+}
+
+void TForm1::SetLiveDisplay(std::unique_ptr<operations::LiveDisplay> live)
+{
+    live_ = live ? std::move(live) : std::make_unique<operations::PageLiveDisplay>(*this);
+}
+
+QStringList TForm1::AcceptedVersionList() const
+{
+    return QStringList(AcceptedVersions.begin(), AcceptedVersions.end());
+}
+
+operations::IdentificationLabels TForm1::Identification()
+{
+    StatusPage *p = Panel10;
+    return {p->iDeviceNameLabel, p->iModificationLabel, p->iHardVerLabel, p->iSoftVerLabel, p->iDateLabel,
+            p->iLabelCountryCode, p->iLabelDevSN,       p->iLabelDevSNLocked, p->iGSMIMEILabel, p->iBLLabel};
+}
+
+bool TForm1::ClearModesMemoryRequested() const
+{
+    return Panel10->CheckBoxClearSaveArea->isChecked();
+}
+
+void TForm1::StartPollerTimer(int milliseconds)
+{
+    Timer2->setInterval(milliseconds);
+    Timer2->start();
+}
+
+bool TForm1::StopPollerTimer()
+{
+    const bool pending = Timer2->isActive();
+    Timer2->stop();
+    return pending;
+}
+
+void TForm1::ShowDeviceInfo(const DeviceIdent &ident)
+{
+    operations::ShowDeviceInfo(*this, ident);
+}
+
+bool TForm1::IsModelSupported()
+{
+    return operations::IsModelSupported(*this);
+}
+
+bool TForm1::IsVersionSupported()
+{
+    return operations::IsVersionSupported(*this);
 }
 
 StatusLabel &TForm1::Status(operations::StatusTarget target)
@@ -367,7 +426,7 @@ void TForm1::buildClient()
     bar->setSizeGripEnabled(false);
     const int widths[4] = {500, 60, 100, 250};
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(bar);
+        QLabel *panel = PlainLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         // The last panel takes what the window leaves.
         if (i == 3)
@@ -386,37 +445,12 @@ void TForm1::buildClient()
 
 void TForm1::buildProfileRows()
 {
-    auto *grid = static_cast<QGridLayout *>(PanelProfile->ProfInputsGroupBox->layout());
-    grid->setVerticalSpacing(0);
-    grid->setHorizontalSpacing(4);
-    QWidget *owner = PanelProfile->ProfInputsGroupBox;
-    for (int j = 0; j < 16; ++j) {
-        ProfileInputUsed[j] = Check(owner, Numbered("ProfileInputUsed", j + 1).constData(),
-                                    QStringLiteral("Вх. ") + QString::number(j + 1));
-        ProfileInputHiBar[j] = TrackBar(owner, Numbered("ProfileInputHiBar", j + 1).constData(), 0, 4095, Qt::Horizontal);
-        ProfileInputLoBar[j] = TrackBar(owner, Numbered("ProfileInputLoBar", j + 1).constData(), 0, 4095, Qt::Horizontal);
-        ProfileInputHiLabel[j] = Label(owner, Numbered("ProfileInputHiLabel", j + 1).constData(), QString());
-        ProfileInputLoLabel[j] = Label(owner, Numbered("ProfileInputLoLabel", j + 1).constData(), QString());
-        for (QSlider *bar : {ProfileInputHiBar[j], ProfileInputLoBar[j]}) {
-            bar->setProperty("Tag", j);
-            bar->setTickPosition(QSlider::NoTicks);
-            bar->setMinimumWidth(70);
-        }
-        for (QLabel *label : {ProfileInputHiLabel[j], ProfileInputLoLabel[j]}) {
-            label->setMinimumWidth(44);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
-    // Two columns of eight rows: box, lower value and bar, upper bar and value.
-    for (int j = 0; j < 16; ++j) {
-        const int row = j % 8;
-        const int column = (j / 8) * 5;
-        grid->addWidget(ProfileInputUsed[j], row, column);
-        grid->addWidget(ProfileInputLoLabel[j], row, column + 1);
-        grid->addWidget(ProfileInputLoBar[j], row, column + 2);
-        grid->addWidget(ProfileInputHiBar[j], row, column + 3);
-        grid->addWidget(ProfileInputHiLabel[j], row, column + 4);
-    }
+    PanelProfile->CreateProfileInputRows(&ZMVConfigImage);
+    ProfileInputUsed = PanelProfile->ProfileInputUsed;
+    ProfileInputHiBar = PanelProfile->ProfileInputHiBar;
+    ProfileInputLoBar = PanelProfile->ProfileInputLoBar;
+    ProfileInputHiLabel = PanelProfile->ProfileInputHiLabel;
+    ProfileInputLoLabel = PanelProfile->ProfileInputLoLabel;
 }
 
 // Start-up -----------------------------------------------------------------------
@@ -434,7 +468,7 @@ void TForm1::FormCreate()
     Node(0)->setText(0, QStringLiteral("GSM контроллер ") + QStringLiteral("ZMV640"));
 
     // 4. The scheduler grid.
-    buildSchedulerGrid();
+    Panel2->BuildSchedulerGrid(Texts.ActionNames);
 
     // 5. Connection and status page texts.
     Panel5->CheckBoxMaskDArm[0]->setText(QStringLiteral("ОХРАНА 1"));
@@ -496,63 +530,6 @@ void TForm1::buildTree()
         nodes_.append(item);
         parents.append(item);
     }
-}
-
-void TForm1::buildSchedulerGrid()
-{
-    QTableWidget *grid = Panel2->StringGrid3;
-    const int widths[ClockPage::kColumns] = {25, 20, 46, 20, 20, 20, 20, 20, 20, 20, 40, 40, 180, 120};
-    for (int c = 0; c < ClockPage::kColumns; ++c)
-        grid->setColumnWidth(c, widths[c]);
-    for (int r = 0; r < ClockPage::kRows; ++r)
-        grid->setRowHeight(r, 22);
-    grid->horizontalHeader()->setMinimumSectionSize(18);
-    grid->verticalHeader()->setMinimumSectionSize(18);
-    const QStringList header{QStringLiteral(" №"), QString(), QStringLiteral("Время"), QStringLiteral("Пн"),
-                             QStringLiteral("Вт"), QStringLiteral("Ср"), QStringLiteral("Чт"), QStringLiteral("Пт"),
-                             QStringLiteral("Сб"), QStringLiteral("Вс"), QStringLiteral("Тест"),
-                             QStringLiteral("Инфо"), QStringLiteral("                Действие"),
-                             QStringLiteral("  Доп. параметр")};
-    const QBrush fixed = grid->palette().button();
-    auto fixedItem = [&fixed](const QString &text) {
-        auto *item = new QTableWidgetItem(text);
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(fixed);
-        return item;
-    };
-    for (int c = 0; c < ClockPage::kColumns; ++c)
-        grid->setItem(0, c, fixedItem(header[c]));
-    QStringList parameterItems{QStringLiteral("нет реакции"), QStringLiteral("включить"), QStringLiteral("выключить")};
-    for (int s = 1; s <= 14; ++s)
-        parameterItems << QStringLiteral("сценарий ") + QString::number(s);
-    for (int r = 1; r < ClockPage::kRows; ++r) {
-        grid->setItem(r, 0, fixedItem(QStringLiteral(" ") + QString::number(r)));
-        grid->setItem(r, 2, new QTableWidgetItem(QStringLiteral("00:00")));
-        for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
-            auto *holder = new QWidget;
-            auto *box = Check(holder, (QByteArray("CheckBoxTask") + QByteArray::number(r) + '_' + QByteArray::number(c)).constData(),
-                              QString());
-            auto *layout = new QHBoxLayout(holder);
-            layout->setContentsMargins(c >= 10 ? 12 : 3, 0, 0, 0);
-            layout->addWidget(box);
-            grid->setCellWidget(r, c, holder);
-        }
-        auto *action = DropDownList(nullptr, Numbered("ComboBoxActionGr", r).constData(), Texts.ActionNames);
-        action->setProperty("Tag", r);
-        connect(action, &QComboBox::activated, this, [this, r] { ComboBoxActionGrChange(r); });
-        grid->setCellWidget(r, 12, action);
-        // The parameter list sits in a holder: the grid shows its cell
-        // widgets, while the list itself stays hidden until its rule shows it.
-        auto *holder = new QWidget;
-        auto *holderLayout = new QHBoxLayout(holder);
-        holderLayout->setContentsMargins(0, 0, 0, 0);
-        auto *parameter = DropDownList(holder, Numbered("ComboBoxParamGr", r).constData(), parameterItems);
-        holderLayout->addWidget(parameter);
-        parameter->hide();
-        grid->setCellWidget(r, 13, holder);
-    }
-    grid->setFixedSize(grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
-                       grid->verticalHeader()->length() + 2 * grid->frameWidth());
 }
 
 void TForm1::buildKeyTable()
@@ -627,18 +604,6 @@ void TForm1::ComPort1AfterOpen()
     SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
     ComPort1.SetDTR(true);
     ComPort1.SetRTS(true);
-}
-
-void TForm1::ComboBoxActionGrChange(int row)
-{
-    // The action group decides the parameter list of the row and whether it
-    // is shown.
-    config::SchedulerGridRow values;
-    Binder store(Way::Store);
-    bindings_->BindSchedulerRow(store, row, values);
-    config::ApplyActionGroupRule(values);
-    Binder load(Way::Load);
-    bindings_->BindSchedulerRow(load, row, values);
 }
 
 bool TForm1::Splitter1CanResize(int)
@@ -742,6 +707,21 @@ void TForm1::LoadPage(int page)
     bindings_->Load(page);
 }
 
+void TForm1::UpdateSensorValueLabels()
+{
+    Panel6->UpdateSensorValueLabels();
+}
+
+void TForm1::UpdateSensorStateColor(bool validReading)
+{
+    Panel6->UpdateSensorStateColor(validReading);
+}
+
+void TForm1::AddTouchKey(const QString &key)
+{
+    PanelPerimeters->AddTouchKey(key, Texts);
+}
+
 int TForm1::SaveConfigFile(const QString &fileName)
 {
     return bindings_->SaveConfigFile(fileName);
@@ -792,7 +772,7 @@ void TForm1::TreeView1Change()
     PreviousPage = p;
 
     // The analog value display of the input page follows every switch.
-    bindings_->UpdateSensorValueLabels();
+    UpdateSensorValueLabels();
 }
 
 void TForm1::SetPageDeviceActionsEnabled(bool enabled)

@@ -2,7 +2,10 @@
 
 #include "configimage/ZMVConfigImage.h"
 #include "configurator/Texts.h"
+#include "link/ControllerRecords.h"
 #include "operations/DeviceWindow.h"
+#include "operations/LiveOperations.h"
+#include "operations/LiveWindow.h"
 #include "platform/ComPort.h"
 #include "platform/WidgetStatus.h"
 
@@ -48,8 +51,9 @@ class PageBindings;
 // The main window of the configuration program: its frame (menu, tool bar,
 // page tree, status bar), its texts, the page panels, the configuration image
 // and the file actions. It lends itself to the device operations as their
-// DeviceWindow; its device handlers hand over to the operations it is given.
-class TForm1 : public QMainWindow, public operations::DeviceWindow {
+// DeviceWindow, and its pages' live widgets to the live display as its
+// LiveWindow; its device handlers hand over to the operations it is given.
+class TForm1 : public QMainWindow, public operations::DeviceWindow, public operations::LiveWindow {
     Q_OBJECT
 public:
     // Constructs the window and runs its start-up (FormCreate).
@@ -119,9 +123,10 @@ public:
     void StorePage(int page) override;
     void LoadPage(int page) override;
     void ComPort1AfterOpen();
-    // The user chose another action in a task row (1..8) of the scheduler.
-    void ComboBoxActionGrChange(int row);
     void Timer2Timer();
+    void ShowDeviceInfo(const DeviceIdent &ident);
+    bool IsModelSupported();
+    bool IsVersionSupported();
     void DisableControls() override;
     void EnableControls() override;
     void LoadLanguageFile();
@@ -130,6 +135,12 @@ public:
     int SaveProgramSettings();
     int LoadProgramSettings();
     PageBindings &Bindings() { return *bindings_; }
+    // The live display of the input and perimeter pages.
+    void UpdateSensorValueLabels() override;
+    void UpdateSensorStateColor(bool validReading) override;
+    void AddTouchKey(const QString &key) override;
+    const operations::LiveWidgets &Widgets() const override { return liveWidgets_; }
+    bool ControllerTimeBeingEdited() const override { return EditingControllerTime != 0; }
 
     // --- Device operations --------------------------------------------------------
     // The operations the device handlers run; the window starts without any
@@ -142,6 +153,17 @@ public:
     TComPort &Port() override { return ComPort1; }
     QStringList LinkMessages() const override { return Texts.LinkMessages; }
     QStringList GsmStateMessages() const override { return Texts.GsmStateMessages; }
+    QStringList AcceptedVersionList() const override;
+    operations::IdentificationLabels Identification() override;
+    bool ClearModesMemoryRequested() const override;
+    void StartPollerTimer(int milliseconds) override;
+    bool StopPollerTimer() override;
+    QWidget *DialogOwner() override { return this; }
+    QString ComPortCaption() const override { return Texts.ComPortCaption; }
+    QString ComPortOpenErrorText() const override { return Texts.ComPortOpenErrorText; }
+    operations::LiveDisplay &Live() override { return *live_; }
+    // The live display the poller shows its readings on.
+    void SetLiveDisplay(std::unique_ptr<operations::LiveDisplay> live);
     StatusLabel &Status(operations::StatusTarget target) override;
     ProgressBar &Progress(operations::StatusTarget target) override;
     void Repaint() override;
@@ -159,6 +181,24 @@ public:
     void ReadIMEICodeExecute();
     void ComPortConfigExecute();
 
+    // Live commands of the status page (tag: the output or input, 0-based).
+    void Button4Click(int tag);
+    void Button5Click(int tag);
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button22Click();
+    void Button25Click(int tag);
+    // The clock page.
+    void MaskEditContrCurTimeEnter();
+    void MaskEditContrCurTimeExit();
+    void Button3Click();
+    void Button2MouseDown();
+    // The support mail and the system parameters page.
+    void Button21Click();
+    void BitBtnReadSysParClick();
+    void BitBtnProgSysParClick();
+
     // The six device actions that the system parameters page holds off
     // while it is shown.
     void SetPageDeviceActionsEnabled(bool enabled);
@@ -175,17 +215,24 @@ private:
     void buildClient();
     void buildProfileRows();
     void buildTree();
-    void buildSchedulerGrid();
     void buildKeyTable();
     void fillGeneratedLists();
     void fillStatusTestLists();
     void probePort();
+    // The live widgets of the pages and the panels no page shows, the live
+    // display on them, and the live buttons' connections.
+    void buildLiveDisplay();
+    void connectLiveControls();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     PageStack *pages_ = nullptr;
     std::array<QLabel *, 4> statusPanels_{};
     QList<QTreeWidgetItem *> nodes_;
     std::unique_ptr<PageBindings> bindings_;
     std::unique_ptr<operations::DeviceOperations> operations_;
+    std::unique_ptr<operations::LiveDisplay> live_;
+    operations::LiveOperations *liveOperations_ = nullptr; // the operations', when they have them
+    operations::LiveWidgets liveWidgets_;
     std::unique_ptr<QLabelStatus> actionStatus_, sysParStatus_, hiddenStatus_;
     std::unique_ptr<QProgressBarProgress> actionProgress_, sysParProgress_;
     bool closing_ = false;

@@ -207,17 +207,11 @@ void PageBindings::BindSchedulerRow(Binder &b, int r, config::SchedulerGridRow &
     b.Index(c->CellCombo(12, r), row.Action);
     // Column 13: its list, whether it is shown, its selection.
     QComboBox *param = c->CellCombo(13, r);
-    const bool perimeters = param->property("PerimeterChoices").toBool();
     if (b.Storing()) {
-        row.ParamList = perimeters ? config::SchedulerParamList::Perimeters : config::SchedulerParamList::Reactions;
+        row.ParamList = c->ParameterList(r);
         row.ParamVisible = !param->isHidden();
     } else {
-        const bool wantPerimeters = row.ParamList == config::SchedulerParamList::Perimeters;
-        if (wantPerimeters != perimeters) {
-            param->clear();
-            param->addItems(wantPerimeters ? PerimeterChoiceItems() : ReactionItems());
-            param->setProperty("PerimeterChoices", wantPerimeters);
-        }
+        c->SetParameterList(r, row.ParamList);
         param->setVisible(row.ParamVisible);
     }
     b.Index(param, row.Param);
@@ -371,10 +365,12 @@ void PageBindings::bindProfile(Binder &b, config::ProfilePageValues &v)
     b.Text(p->ComboBoxProfileName, v.ComboBoxProfileName);
     indexes(b, p->ComboBoxProfileToR, v.ComboBoxProfileToR);
     for (int i = 0; i < config::profile::kRows; ++i) {
-        b.Checked(form_.ProfileInputUsed[i], v.ProfileInputUsed[i]);
-        b.Position(form_.ProfileInputHiBar[i], v.ProfileInputHiBar[i]);
-        b.Position(form_.ProfileInputLoBar[i], v.ProfileInputLoBar[i]);
+        b.Checked(p->ProfileInputUsed[i], v.ProfileInputUsed[i]);
+        b.Position(p->ProfileInputHiBar[i], v.ProfileInputHiBar[i]);
+        b.Position(p->ProfileInputLoBar[i], v.ProfileInputLoBar[i]);
     }
+    if (!b.Storing())
+        p->ShowProfileInputRows();
 }
 
 void PageBindings::bindSystemParams(Binder &b, config::SystemParamsPageValues &v)

@@ -28,9 +28,6 @@ public:
     // One task row (1..8) of the scheduler grid.
     void BindSchedulerRow(Binder &b, int row, config::SchedulerGridRow &values);
 
-    // The live value display of the input page (comes with the live status).
-    void UpdateSensorValueLabels() {}
-
     int LoadProgramSettings();
     int SaveProgramSettings();
     // "default.cnt" in the current directory: read at start-up (factory

@@ -152,19 +152,7 @@ void PageTable::prepareOutputs(TForm1 &form, int)
 
 void PageTable::prepareScenarios(TForm1 &form, int)
 {
-    QTableWidget *grid = form.Panel12->StringGrid2;
-    grid->setColumnCount(20);
-    grid->setRowCount(15);
-    auto *title = grid->item(0, 0);
-    if (!title) {
-        title = new QTableWidgetItem;
-        grid->setItem(0, 0, title);
-    }
-    title->setText(form.Texts.ScenarioGridTitle);
-    title->setFlags(Qt::ItemIsEnabled);
-    grid->setColumnWidth(0, 110);
-    grid->setRowHeight(0, 28);
-    grid->setCurrentCell(1, 1);
+    form.Panel12->PrepareGrid(form.Texts);
 }
 
 void PageTable::prepareSystemParams(TForm1 &form, int)

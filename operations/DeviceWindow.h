@@ -6,9 +6,13 @@
 // handlers call. Neither side knows the other's class.
 
 #include "configimage/ZMVConfigImage.h"
+#include "operations/LiveDisplay.h"
 #include "platform/StatusOutput.h"
 
 #include <QStringList>
+
+class QLabel;
+class QWidget;
 
 namespace zmv {
 class TComPort;
@@ -23,6 +27,24 @@ enum class StatusTarget {
     Hidden,     // TMPLabel: texts nobody needs to see
 };
 
+// The value labels of the identification group on the status page. They are
+// the only store of the last identification: the model and version checks
+// read their captions back.
+struct IdentificationLabels {
+    QLabel *DeviceName = nullptr;   // iDeviceNameLabel
+    QLabel *Modification = nullptr; // iModificationLabel
+    QLabel *HardVer = nullptr;      // iHardVerLabel
+    QLabel *SoftVer = nullptr;      // iSoftVerLabel
+    QLabel *Date = nullptr;         // iDateLabel
+    QLabel *CountryCode = nullptr;  // iLabelCountryCode
+    QLabel *DevSN = nullptr;        // iLabelDevSN
+    QLabel *DevSNLocked = nullptr;  // iLabelDevSNLocked
+    QLabel *Imei = nullptr;         // iGSMIMEILabel
+    QLabel *BootLoader = nullptr;   // iBLLabel
+};
+
+// Everything here runs on the user-interface thread; the poller hands its
+// calls over.
 class DeviceWindow {
 public:
     virtual ~DeviceWindow() = default;
@@ -34,6 +56,8 @@ public:
     // Texts handed to every link transaction and to every poller.
     virtual QStringList LinkMessages() const = 0;
     virtual QStringList GsmStateMessages() const = 0;
+    // The controller versions the window accepts, in row order.
+    virtual QStringList AcceptedVersionList() const = 0;
 
     // The page shown (TreePage, 0..51), selecting another (the page switch
     // stores the page left into the image), and store and load of a page.
@@ -42,18 +66,36 @@ public:
     virtual void StorePage(int page) = 0;
     virtual void LoadPage(int page) = 0;
 
-    // Status label and progress bar of an operation; user-interface thread.
+    // Status label and progress bar of an operation.
     virtual StatusLabel &Status(StatusTarget target) = 0;
     virtual ProgressBar &Progress(StatusTarget target) = 0;
     // Panels of the status bar (0 file, 1 port or "NC", 2 version, 3 text).
     virtual QString StatusPanelText(int panel) const = 0;
     virtual void SetStatusPanelText(int panel, const QString &text) = 0;
+    virtual IdentificationLabels Identification() = 0;
 
     // The ten device actions off and on again.
     virtual void DisableControls() = 0;
     virtual void EnableControls() = 0;
     // Shows what changed at once, while the user-interface thread waits.
     virtual void Repaint() = 0;
+
+    // "Clear the modes memory when programming" (CheckBoxClearSaveArea).
+    virtual bool ClearModesMemoryRequested() const = 0;
+
+    // Timer2, which starts a poller and gives the actions back when it
+    // fires: the first start after start-up and the wait after a restart.
+    // Stopping tells whether it was about to fire.
+    virtual void StartPollerTimer(int milliseconds) = 0;
+    virtual bool StopPollerTimer() = 0;
+
+    // The COM port dialog: its owner and the two texts the window holds.
+    virtual QWidget *DialogOwner() = 0;
+    virtual QString ComPortCaption() const = 0;
+    virtual QString ComPortOpenErrorText() const = 0;
+
+    // What the poller shows page by page.
+    virtual LiveDisplay &Live() = 0;
 };
 
 // The operations a window's handlers start. Each runs on the user-interface

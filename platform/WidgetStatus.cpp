@@ -12,10 +12,19 @@ void QLabelStatus::SetStatus(const QString &text, TColor colour)
 {
     if (!label_)
         return;
-    label_->setText(text);
+    const QColor color = QColor::fromRgba(QRgbOf(colour));
     QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(QRgbOf(colour)));
+    // The poller sets the same texts cycle after cycle: what does not change
+    // costs no paint.
+    if (label_->text() == text && palette.color(QPalette::WindowText) == color)
+        return;
+    label_->setText(text);
+    palette.setColor(QPalette::WindowText, color);
     label_->setPalette(palette);
+    // Only a label on the screen needs its paint now; a hidden one (the
+    // texts nobody needs to see) would repaint its whole parent for nothing.
+    if (!label_->isVisible())
+        return;
     label_->repaint();
     if (QWidget *parent = label_->parentWidget())
         parent->repaint();

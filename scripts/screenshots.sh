@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of the configuration program's pages under a virtual X server:
 # scripts/screenshots.sh [OUTPUT_DIR] [PAGE...]   (default: out/screenshots/, one page of
-# each kind). The program runs in a fresh temporary start directory.
+# each kind). The program runs in a fresh temporary start directory, with
+# SCREENSHOT_CONFIG (a ".cnt" file) as its configuration in force if given.
 set -euo pipefail
+config=${SCREENSHOT_CONFIG:+$(realpath "$SCREENSHOT_CONFIG")}
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 bash scripts/deps.sh --with-screenshots
@@ -19,6 +21,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -n "$config" ]; then cp "$config" "$work/default.cnt"; fi
 cd "$work"
 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   "$repo/build-release/configurator/Configurator" --screenshots "$out" "${pages[@]}"

@@ -1,5 +1,6 @@
 #include "voice/Abaut.h"
 
+#include "platform/Labels.h"
 #include "voice/VoiceEvents.h"
 
 #include <QFrame>
@@ -46,7 +47,7 @@ TAboutBox::TAboutBox(const QString &mainCaption, QWidget *owner)
     ProgramIcon = new QLabel(panel);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setPixmap(programPicture());
-    Label1 = new QLabel(panel);
+    Label1 = PlainLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setText(mainCaption);

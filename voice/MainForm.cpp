@@ -4,6 +4,7 @@
 #include "link/ReadData.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
+#include "platform/Labels.h"
 #include "platform/Thread.h"
 #include "platform/ToolTips.h"
 #include "voice/Abaut.h"
@@ -70,7 +71,7 @@ QToolButton *toolButton(QToolBar *bar, QAction *action, const char *name, bool w
 
 QLabel *namedLabel(const QString &text, const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = PlainLabel(parent, text);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
@@ -281,7 +282,7 @@ void TForm1::buildControls()
 
     const int widths[] = {300, 60, 90, 50};
     for (int i = 0; i < 4; ++i) {
-        StatusBar1[i] = new QLabel(statusBar());
+        StatusBar1[i] = PlainLabel(statusBar());
         StatusBar1[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         StatusBar1[i]->setFrameShape(QFrame::Panel);
         StatusBar1[i]->setFrameShadow(QFrame::Sunken);

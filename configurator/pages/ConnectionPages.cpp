@@ -1,3 +1,4 @@
+#include "configimage/GeneralPage.h"
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/pages/Pages.h"
@@ -132,6 +133,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     right->addStretch();
 
     connect(CheckBoxSysPassword, &QCheckBox::clicked, this, &GeneralPage::CheckBoxSysPasswordClick);
+    OnExit(EditModBusAddress, [this] { EditModBusAddressExit(); });
     struct Preset {
         QRadioButton *button;
         const char *command;
@@ -167,6 +169,11 @@ void GeneralPage::RadioButtonPresetClick(QLineEdit *command, const QString &comm
 {
     command->setText(commandText);
     MaskEditBalansIdWord->setText(keyWord);
+}
+
+void GeneralPage::EditModBusAddressExit()
+{
+    EditModBusAddress->setText(config::ModBusAddressOnExit(EditModBusAddress->text()));
 }
 
 // Pages 2-9 ------------------------------------------------------------------

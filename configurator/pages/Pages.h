@@ -15,6 +15,12 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "configimage/PowerPage.h"
+#include "configimage/ProfilePage.h"
+#include "configimage/ScenarioPage.h"
+#include "configimage/SchedulerPage.h"
+#include "configurator/Texts.h"
+
 #include <array>
 
 // The page panels of the main window. Each panel owns its controls; members
@@ -48,6 +54,7 @@ public:
     QGroupBox *GroupBox15; // device identification
     QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel,
         *iLabelCountryCode, *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
+    QPushButton *Button21; // a mail to technical support
     QGroupBox *GroupBoxGsm;
     QLabel *Label111; // signal level
     QProgressBar *ProgressBarSignalQuality;
@@ -101,6 +108,8 @@ public:
     void CheckBoxSysPasswordClick();
     // The operator presets of the balance request.
     void RadioButtonPresetClick(QLineEdit *command, const QString &commandText, const QString &keyWord);
+    // Leaving the (hidden) Modbus address edit clamps it to 1..247.
+    void EditModBusAddressExit();
 };
 
 // Pages 2-9: one connection (Panel5).
@@ -145,19 +154,35 @@ public:
     QComboBox *ComboBoxTimeZone;
     QCheckBox *CheckBoxDSTEnable;
     QLineEdit *MaskEditContrCurTime, *MaskEditPCCurTime;
-    QPushButton *ButtonSetClock;
+    QPushButton *ButtonSetClock; // Button2: the controller's clock to the edited time
+    QPushButton *Button3;        // the controller's clock to the computer's
     QGroupBox *GroupBoxInfoMsgContent;
     Checks<16> CheckBoxInfoIn; // 1..16
     Checks<7> CheckBoxInfoR;   // 1..7
     QGroupBox *GroupBox3;
     QTableWidget *StringGrid3;
 
+    // The grid's header, row numbers and the controls of each task row: check
+    // boxes, the action list (`actionNames`) and the hidden parameter list.
+    void BuildSchedulerGrid(const QStringList &actionNames);
+
     // The cell controls of task row r (1..8).
     QCheckBox *CellCheck(int column, int row) const;
     QComboBox *CellCombo(int column, int row) const;
 
+    // The mask of a cell's in-place editor: the time in column 2, none else.
+    QString StringGrid3GetEditMask(int column, int row) const;
+    // Only the time can be typed: editing is on while column 2 is selected.
+    void StringGrid3SelectCell(int column, int row);
+    // The action-group rule of a task row (1..8): the user chose an action.
+    void ComboBoxActionGrChange(int row);
+    // The list that column 13 of a task row holds.
+    config::SchedulerParamList ParameterList(int row) const;
+    void SetParameterList(int row, config::SchedulerParamList list);
+
     static constexpr int kRows = 9;
     static constexpr int kColumns = 14;
+    static constexpr int kTimeColumn = 2;
 };
 
 // Page 11: power, temperature, indication and tamper (Panel3).
@@ -175,7 +200,7 @@ public:
     QProgressBar *ProgressBarMainPower;
     QGroupBox *GroupBox1; // battery
     QSlider *TrackBarDischargeWarn, *TrackBarDischargeAlarm;
-    QLabel *LabelDischargeWarn, *LabelDischargeAlarm;
+    QLabel *Label4, *Label14; // the two borders in per cent
     QCheckBox *CheckBoxBatteryDischargeWarnEventEn, *CheckBoxBatteryDischargeAlarmEventEn,
         *CheckBoxAsDischargeSendGPSPos;
     QComboBox *ComboBoxDischWarnBrdArrOut, *ComboBoxDischWarnBrdArrScn, *ComboBoxDischAlarmBrdArrOut,
@@ -196,6 +221,26 @@ public:
     QGroupBox *GroupBox42; // housing tamper sensor
     QCheckBox *CheckBoxTamperEnable, *CheckBoxTamperInversion;
     QComboBox *ComboBoxTamperActOutN, *ComboBoxTamperActScnN;
+
+    // The ordering rules of the borders and levels. A bar's rule follows the
+    // moves it makes the other bar do through to their end, so the change
+    // events of those moves run no rule again.
+    void TrackBarDischargeWarnChange();
+    void TrackBarDischargeAlarmChange();
+    void TrackBarTemperatHiBorderChange();
+    void TrackBarTemperatLowBorderChange();
+    // Only the user's choices run these.
+    void ComboBoxHiBorderLevelChange();
+    void ComboBoxLoBorderLevelChange();
+
+private:
+    // The bars' positions and the levels' items as page values.
+    config::PowerPageValues borders() const;
+    // Runs one ordering rule on the shown values and shows its outcome.
+    void applyRule(void (*rule)(config::PowerPageValues &));
+    void showBorderLabels();
+
+    bool applyingRule_ = false;
 };
 
 // Pages 12-15: one perimeter and the key table (PanelPerimeters).
@@ -225,6 +270,23 @@ public:
     QCheckBox *KeyCheck(int column, int keyRow) const;
     // Shows the check boxes of the rows in view and hides the others.
     void PlaceKeyCheckBoxes();
+    // Moves key row `from` to `to` (1..32) with its texts and both boxes; the
+    // rows between move up or down by one, and the rows are numbered again.
+    void StringGridPerimTouchRowMoved(int from, int to);
+    // The delay edit as typed: read as a number, clamped to 0-240 and
+    // written back.
+    void EditPerimDelayARMChange();
+    // A key touched at the reader: added to the first free row, or the
+    // label tells that it is listed already or that the table is full.
+    void AddTouchKey(const QString &key, const FormTexts &texts);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildKeyTable();
+
+    int dragFrom_ = -1; // key row whose number is being dragged, -1 when none
 };
 
 // Page 16: general input settings (Panel7).
@@ -264,8 +326,30 @@ public:
     QComboBox *ComboBoxActArmDisMode, *ComboBoxPassArmDisMode;
     QLabel *LabelActArmDisMode, *LabelPassArmDisMode;
 
+    // Rules while the page is open. The barrier bars keep lower <= upper:
+    // pulling one past the other drags the other along.
+    void TrackBarHiBarrierChange();
+    void TrackBarLoBarrierChange();
+    // The recovery time as typed: read as a number, clamped to 0-63 and
+    // written back.
+    void EditRecoveryTimeChange();
+    // The user chose a sensor type: the TPX-42 brings its own scale.
+    void ComboBoxSensTypeChange();
+    // Switches volts and per cent, or calibrates an analog scale.
+    void ButtonVoltPercClick();
+    // The barrier and current-value labels in the unit of the sensor type.
+    void UpdateSensorValueLabels();
+    // The alarm colour of the current value by the active level; colouring
+    // starts with the first valid reading of the run.
+    void UpdateSensorStateColor(bool validReading);
+
 private:
     static QLabel *valueLabelOf(QWidget *parent, const char *name);
+    void calibrate();
+
+    // Shared by all sixteen input pages for the whole run.
+    bool sensorColoringStarted_ = false;
+    bool sensorColorRed_ = false; // the last colour: red, else button face
 };
 
 // Page 33: the outputs overview (Panel8).
@@ -288,14 +372,38 @@ public:
     QPlainTextEdit *MemoRsOutsStimulus;
 };
 
-// Page 41: the control scenarios (Panel12).
+// Page 41: the control scenarios (Panel12). The grid's row 0 and column 0
+// stay fixed while the steps scroll: the header row above the columns shows
+// the pulse diagram of the selected row, the header column the row labels.
 class ScenarioPage : public PagePanel {
     Q_OBJECT
 public:
     explicit ScenarioPage(QWidget *parent);
 
     QTableWidget *StringGrid2;
-    QFrame *PaintBoxDiagram; // the pulse diagram of the selected row
+    QPlainTextEdit *Memo2; // the help text below the grid
+
+    // On entering the page: the grid's size, title and first cell; the texts
+    // the rules compare with.
+    void PrepareGrid(const FormTexts &texts);
+    // The rules of the grid.
+    bool StringGrid2CellEditable(int row, int column) const;
+    void StringGrid2SetEditText(int row);
+    void StringGrid2DblClick();
+    void StringGrid2TopLeftChanged();
+    // Redraws the pulse diagram of the selected row.
+    void StringGrid2DrawDiagram();
+    // The first visible non-fixed column.
+    int LeftCol() const;
+    config::ScenarioRow Row(int row) const;
+    const config::ScenarioTexts &GridTexts() const { return texts_; }
+
+private:
+    void setRow(int row, const config::ScenarioRow &cells);
+    void showRowLabel(QTableWidgetItem *item);
+
+    config::ScenarioTexts texts_;
+    QLabel *corner_ = nullptr; // the fixed top-left cell
 };
 
 // Page 42: the profiles overview (PanelProfileMain).
@@ -303,6 +411,7 @@ class ProfilesPage : public PagePanel {
     Q_OBJECT
 public:
     explicit ProfilesPage(QWidget *parent);
+    QPlainTextEdit *Memo1; // what a profile is
 };
 
 // Pages 43-50: one profile (PanelProfile).
@@ -315,6 +424,27 @@ public:
     QGroupBox *GroupBox26;
     Combos<7> ComboBoxProfileToR; // 1..7
     QGroupBox *ProfInputsGroupBox;
+
+    // The 16 rows of input barriers (input i + 1 in row i), made by the
+    // window's constructor.
+    static constexpr int kInputRows = 16;
+    std::array<QCheckBox *, kInputRows> ProfileInputUsed{};
+    std::array<QSlider *, kInputRows> ProfileInputHiBar{}, ProfileInputLoBar{};
+    std::array<QLabel *, kInputRows> ProfileInputHiLabel{}, ProfileInputLoLabel{};
+    // `image` is where the rows read each input's sensor type and scale.
+    void CreateProfileInputRows(const config::ZMVConfigImage *image);
+    void LayoutProfileInputRow(int i);
+    // The bars of a row keep lower <= upper; the labels follow.
+    void ProfileInputHiChange(int i);
+    void ProfileInputLoChange(int i);
+    // The borders of row i in the unit of the input's stored sensor type.
+    void ShowProfileInputRow(int i);
+    void ShowProfileInputRows();
+
+private:
+    void applyRowRule(int i, void (*rule)(config::ProfilePageValues &, int));
+
+    const config::ZMVConfigImage *image_ = nullptr;
 };
 
 // Page 51: system parameters (Panel11).

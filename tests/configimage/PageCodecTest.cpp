@@ -130,6 +130,19 @@ TEST(GeneralPage, FactoryValues)
 // ---------------------------------------------------------------------------
 // Page 51
 
+TEST(GeneralPage, ModBusAddressIsClampedWhenTheEditIsLeft)
+{
+    const struct {
+        const char *typed, *shown;
+    } cases[] = {
+        {"300", "247"}, {"248", "247"}, {"247", "247"}, {" 12 ", "12"}, {"1", "1"},
+        {"0", "1"},     {"-5", "1"},    {"abc", "1"},   {"", "1"},      {"1 2", "1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ModBusAddressOnExit(QString::fromLatin1(c.typed)), QString::fromLatin1(c.shown)) << c.typed;
+}
+
+
 TEST(SystemParamsPage, ClockCorrectionKeepsSeventeenBitsAndTheDirection)
 {
     const struct {
@@ -366,6 +379,32 @@ TEST(SchedulerPage, HiddenParameterKeepsTheListItLastHeld)
     LoadSchedulerPage(image, fresh);
     EXPECT_EQ(fresh.StringGrid3[0].Param, 10);
 }
+
+TEST(SchedulerPage, CommittedTimeIsOneTheRowCanHold)
+{
+    const struct {
+        const char *what, *typed, *cell;
+    } cases[] = {
+        {.what = "a time of day", .typed = "07:05", .cell = "07:05"},
+        {.what = "hour and minute beyond the day", .typed = "25:70", .cell = "23:59"},
+        {.what = "the largest the mask admits", .typed = "99:99", .cell = "23:59"},
+        {.what = "hour 24", .typed = "24:00", .cell = "23:00"},
+        {.what = "minute 60", .typed = "12:60", .cell = "12:59"},
+        {.what = "last minute of the day", .typed = "23:59", .cell = "23:59"},
+        {.what = "unfilled minute", .typed = "12:--", .cell = "12:00"},
+        {.what = "half-filled parts count as 0", .typed = "1-:-5", .cell = "00:00"},
+        {.what = "nothing typed", .typed = "--:--", .cell = "00:00"},
+    };
+    for (const auto &c : cases) {
+        const QString cell = CommittedSchedulerTime(QString::fromLatin1(c.typed));
+        EXPECT_EQ(cell, QString::fromLatin1(c.cell)) << c.what;
+        // What the cell holds is stored unchanged.
+        const SchedulerTime time = ReadSchedulerTime(cell);
+        EXPECT_EQ(QStringLiteral("%1:%2").arg(time.Hour, 2, 10, QChar(u'0')).arg(time.Minute, 2, 10, QChar(u'0')), cell)
+            << c.what;
+    }
+}
+
 
 TEST(SchedulerPage, FactoryRowsAndClockFields)
 {

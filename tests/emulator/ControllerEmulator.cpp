@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
@@ -199,6 +200,12 @@ std::vector<std::uint8_t> ControllerEmulator::RawReceived() const
     return raw_;
 }
 
+long long ControllerEmulator::SentBytes() const
+{
+    std::lock_guard lock(mutex_);
+    return sentBytes_;
+}
+
 int ControllerEmulator::Openings() const
 {
     std::lock_guard lock(mutex_);
@@ -218,6 +225,7 @@ void ControllerEmulator::ClearLog()
     frames_.clear();
     raw_.clear();
     openings_ = 0;
+    sentBytes_ = 0;
 }
 
 void ControllerEmulator::Unplug()
@@ -233,6 +241,27 @@ void ControllerEmulator::Unplug()
                 return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void ControllerEmulator::SetVanished(bool vanished)
+{
+    int fd;
+    {
+        std::lock_guard lock(mutex_);
+        fd = slave_;
+    }
+    if (fd < 0 || vanished_.load() == vanished)
+        return;
+    // The host's port takes an exclusive lock when it opens: holding one
+    // here makes every open fail, for root as well. A transaction under way
+    // gets no answer, ends and lets go of its lock first.
+    if (vanished) {
+        vanished_.store(true);
+        ::flock(fd, LOCK_EX);
+    } else {
+        ::flock(fd, LOCK_UN);
+        vanished_.store(false);
     }
 }
 
@@ -335,9 +364,9 @@ void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_poin
             std::lock_guard lock(mutex_);
             frames_.push_back(frame);
         }
-        bool silent = false, unplug = false;
+        bool silent = vanished_.load(), unplug = false;
         int delayMs = 0;
-        std::vector<std::uint8_t> reply = answer(frame, silent, delayMs, unplug);
+        std::vector<std::uint8_t> reply = silent ? std::vector<std::uint8_t>{} : answer(frame, silent, delayMs, unplug);
         if (unplug) {
             std::lock_guard lock(mutex_);
             unplugged_.store(true);
@@ -531,6 +560,7 @@ void ControllerEmulator::send(const std::vector<std::uint8_t> &bytes, Clock::tim
     {
         std::lock_guard lock(mutex_);
         baud = baud_;
+        sentBytes_ += static_cast<long long>(bytes.size());
     }
     size_t sent = 0;
     if (baud <= 0) {

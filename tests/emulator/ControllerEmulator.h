@@ -82,11 +82,17 @@ public:
     std::vector<std::vector<std::uint8_t>> Frames() const;
     std::vector<std::uint8_t> RawReceived() const;
     int Openings() const;
+    // Bytes the device sent (replies and opening replies).
+    long long SentBytes() const;
     int FramesWithCommand(int command) const;
     void ClearLog();
 
     // Make the device vanish now (the host's port reads fail from then on).
     void Unplug();
+    // Unplugged and plugged in again under the same name: while vanished the
+    // port cannot be opened (as a device that is gone) and the device answers
+    // nothing; afterwards it answers again.
+    void SetVanished(bool vanished);
 
     // True on the thread that plays the device (tests that count the host's
     // work leave it out).
@@ -123,7 +129,9 @@ private:
     std::vector<std::vector<std::uint8_t>> frames_;
     std::vector<std::uint8_t> raw_;
     int openings_ = 0;
+    long long sentBytes_ = 0;
     std::atomic<bool> unplugged_{false};
+    std::atomic<bool> vanished_{false};
     std::chrono::steady_clock::time_point txFree_{};
     std::uint32_t random_ = 12345;
 };

@@ -3,6 +3,7 @@
 
 #include "configimage/PageCodecs.h"
 #include "tests/configurator/WindowFixture.h"
+#include "tests/emulator/ControllerEmulator.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -45,7 +46,10 @@ TEST_F(WindowFixture, StartingAndStoppingThePollerTwiceKeepsOnePoller)
 
 TEST_F(WindowFixture, TheWindowEndsItsRunningPoller)
 {
-    StartWithOperations();
+    // A controller that answers: a silent port would hold each cycle for
+    // the link's whole time-outs, which a stop waits for.
+    zmv::test::ControllerEmulator device;
+    StartWithOperations().ComPort1.Port = device.PortName();
     QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 2000);
     QTest::qWait(250); // the poller is inside its cycles, handing over
     // The window waits for the poller's current cycle (100 ms and a hand-over),

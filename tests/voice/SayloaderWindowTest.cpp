@@ -588,3 +588,14 @@ TEST_F(SayloaderTest, StatusPanelsStayAndHoldTheirTexts)
     for (QLabel *each : form->StatusBar1)
         EXPECT_LE(each->mapTo(form.get(), QPoint(each->width(), 0)).x(), form->width()) << each->objectName().toStdString();
 }
+
+TEST_F(SayloaderTest, NamedLabelsShowPlainText)
+{
+    // Status panels show file names, others language-file texts: never markup.
+    start();
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->objectName().isEmpty() || !label->pixmap().isNull())
+            continue;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "configurator/pages/Pages.h"
+
+// Pieces that several page panels build alike.
+namespace zmv::configurator {
+
+// Seven reaction lists labelled by output in a group box, `columns` pairs of
+// label and list per row; the output labels carry the given names, if any.
+using OutputLabelNames = std::array<const char *, 7>;
+QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
+                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames = {});
+
+// The decimal separator of the user's locale, as the number labels show it.
+QChar LocaleDecimalPoint();
+
+// A list as wide as its longest item needs, and no wider.
+void FitToItems(QComboBox *box);
+
+// A simple terminal diagram of the controller with its expansion board.
+QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs);
+
+} // namespace zmv::configurator

@@ -1,0 +1,137 @@
+#include "operations/DeviceSequence.h"
+
+#include "configimage/ZMVConfigImage.h"
+#include "operations/Identification.h"
+
+namespace zmv::operations {
+
+DeviceSequence::DeviceSequence(DeviceWindow &window, DeviceOperations &poller, SequenceSteps steps)
+    : window_(window), poller_(poller), steps_(steps), messages_(window.LinkMessages())
+{
+    // S1. Timer2 first, so that it cannot start a poller while this one ends.
+    tookOverPendingStart_ = window_.StopPollerTimer();
+    poller_.StopPoller();
+    // S2.
+    if (steps_.selectStatusPage)
+        window_.SelectPage(0);
+    // S3.
+    if (steps_.switchActions) {
+        window_.DisableControls();
+        window_.Repaint();
+    }
+}
+
+DeviceSequence::~DeviceSequence()
+{
+    if (!ended_)
+        End(false);
+}
+
+int DeviceSequence::run(TReadData &transaction, bool wait)
+{
+    transaction.Priority = TThread::tpNormal;
+    transaction.Messages = &messages_;
+    transaction.Resume();
+    // Without a wait the result is not read; the object's end below waits
+    // for the run all the same.
+    return wait ? transaction.WaitFor() : 1;
+}
+
+int DeviceSequence::Exchange(TReadDataMode mode, void *buffer, int length, StatusTarget label)
+{
+    TReadData transaction(true, mode, static_cast<std::uint8_t *>(buffer), length, &window_.Port(),
+                          &window_.Status(label));
+    return run(transaction, true);
+}
+
+void DeviceSequence::Send(TReadDataMode mode, void *buffer, int length, StatusTarget label)
+{
+    TReadData transaction(true, mode, static_cast<std::uint8_t *>(buffer), length, &window_.Port(),
+                          &window_.Status(label));
+    run(transaction, false);
+}
+
+int DeviceSequence::TransferArea(TReadDataMode mode, int area, std::uint8_t *buffer, int length, StatusTarget label)
+{
+    TReadData transaction(true, mode, static_cast<std::int8_t>(area), buffer, length, 0, &window_.Port(),
+                          &window_.Progress(label), &window_.Status(label));
+    return run(transaction, true);
+}
+
+bool DeviceSequence::Identify()
+{
+    // S4.
+    DeviceIdent ident{};
+    if (Exchange(rmReadIdent, &ident, sizeof ident, steps_.label) != 0) {
+        ShowDeviceInfo(window_, BlankDeviceIdent);
+        return false;
+    }
+    ShowDeviceInfo(window_, ident);
+    window_.Repaint();
+    // S5 and S6. A refusal is a failure of the operation and shows as one.
+    if (!IsModelSupported(window_)) {
+        Label().SetStatus(ModelRefusal(window_), clRed);
+        return false;
+    }
+    if (!IsVersionSupported(window_)) {
+        Label().SetStatus(VersionRefusal(window_), clRed);
+        return false;
+    }
+    return true;
+}
+
+void DeviceSequence::StorePage()
+{
+    window_.StorePage(window_.TreePage());
+}
+
+void DeviceSequence::LoadPage()
+{
+    window_.LoadPage(window_.TreePage());
+}
+
+void DeviceSequence::StoreAndLoadPage()
+{
+    StorePage();
+    LoadPage();
+}
+
+bool DeviceSequence::Login()
+{
+    auto payload = AdminLoginPayload(window_.Image().data() + config::kSysPassword);
+    return Exchange(rmLogin, payload.data(), static_cast<int>(payload.size()), steps_.label) == 0;
+}
+
+bool DeviceSequence::LoginWithEmptyPassword()
+{
+    std::array<std::uint8_t, 9> payload{};
+    return Exchange(rmLogin, payload.data(), static_cast<int>(payload.size()), steps_.label) == 0;
+}
+
+void DeviceSequence::End(bool success)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    const bool giveActionsBack = steps_.switchActions || tookOverPendingStart_;
+    if (success) {
+        poller_.StartPoller();
+        if (giveActionsBack)
+            window_.EnableControls();
+    } else {
+        if (giveActionsBack)
+            window_.EnableControls();
+        poller_.StartPoller();
+    }
+}
+
+void DeviceSequence::RestartWait()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    ShowDeviceInfo(window_, BlankDeviceIdent);
+    window_.StartPollerTimer(kRestartWaitMs);
+}
+
+} // namespace zmv::operations

@@ -1,0 +1,136 @@
+#include "WindowFixture.h"
+
+#include "configurator/Controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+
+#include <memory>
+
+using namespace zmv;
+using namespace zmv::configurator;
+using namespace zmv::configurator::test;
+
+namespace {
+
+// Replaces the up-down's text by typed keys, as a user does after selecting it.
+void typeInto(QSpinBox *box, const char *keys)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::fromLatin1(keys));
+}
+
+void leave(QWidget *w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
+} // namespace
+
+TEST(UpDown, TypedNumbersAreClampedNotRefused)
+{
+    const struct {
+        const char *what;
+        int min, max, start;
+        const char *keys;
+        const char *whileTyping; // the text before Return
+        int value;               // after Return
+    } cases[] = {
+        {.what = "above the maximum", .min = 0, .max = 240, .start = 10, .keys = "300", .whileTyping = "240", .value = 240},
+        {.what = "far above", .min = 0, .max = 63, .start = 10, .keys = "99", .whileTyping = "63", .value = 63},
+        {.what = "in range", .min = 0, .max = 240, .start = 10, .keys = "25", .whileTyping = "25", .value = 25},
+        {.what = "letters are not taken", .min = 0, .max = 240, .start = 10, .keys = "1x2", .whileTyping = "12", .value = 12},
+        {.what = "below a minimum above 0, raised on Return", .min = 5, .max = 240, .start = 10, .keys = "3",
+         .whileTyping = "3", .value = 5},
+        {.what = "first digits of a number above the minimum", .min = 5, .max = 240, .start = 10, .keys = "30",
+         .whileTyping = "30", .value = 30},
+        {.what = "negative under a minimum of 0", .min = 0, .max = 240, .start = 10, .keys = "-7", .whileTyping = "0",
+         .value = 0},
+        {.what = "below a negative minimum", .min = -40, .max = 90, .start = 10, .keys = "-50", .whileTyping = "-40",
+         .value = -40},
+        {.what = "emptied", .min = 0, .max = 240, .start = 10, .keys = "\b", .whileTyping = "", .value = 0},
+    };
+    for (const auto &c : cases) {
+        QWidget parent;
+        QSpinBox *box = ui::UpDown(&parent, "UpDownTest", "EditTest", c.min, c.max);
+        box->setValue(c.start);
+        typeInto(box, c.keys);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.whileTyping)) << c.what;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->value(), c.value) << c.what;
+        EXPECT_EQ(box->text(), QString::number(c.value)) << c.what;
+    }
+}
+
+TEST(UpDown, LeavingTheEditClampsAsReturnDoes)
+{
+    QWidget parent;
+    QSpinBox *box = ui::UpDown(&parent, "UpDownTest", "EditTest", 5, 240);
+    typeInto(box, "2");
+    leave(box);
+    EXPECT_EQ(box->value(), 5);
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+TEST_F(WindowFixture, PerimeterDelayTypedBeyondItsRangeStoresTheMaximum)
+{
+    TForm1 &f = Start();
+    f.SelectPage(12);
+    typeInto(f.PanelPerimeters->UpDownPerimDelayARM, "300");
+    EXPECT_EQ(f.PanelPerimeters->EditPerimDelayARM->text(), QStringLiteral("240"));
+    f.SelectPage(0);
+    EXPECT_EQ(f.ZMVConfigImage[config::kPerimeterRecords + 17], 240);
+}
+
+TEST_F(WindowFixture, LeavingTheModBusAddressClampsItAndTheStoreKeepsIt)
+{
+    TForm1 &f = Start();
+    f.SelectPage(1);
+    QLineEdit *edit = f.Panel1->EditModBusAddress;
+    edit->setText(QStringLiteral("300"));
+    leave(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("247"));
+    edit->setText(QStringLiteral(" 35"));
+    leave(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("35"));
+    f.SelectPage(0);
+    EXPECT_EQ(f.ZMVConfigImage[14], 35);
+}
+
+TEST_F(WindowFixture, IncomingCallHintFollowsItsThreeLists)
+{
+    TForm1 &f = Start();
+    f.SelectPage(2);
+    ConnectionPage *c = f.Panel5;
+    c->ComboBoxIncomungCallAction->setToolTip(QStringLiteral("stale"));
+    QTest::keyClick(c->ComboBoxTransportPriority, Qt::Key_Down);
+    EXPECT_EQ(c->ComboBoxIncomungCallAction->toolTip(), c->ComboBoxIncomungCallAction->currentText());
+    EXPECT_TRUE(c->ComboBoxTransportPriority->toolTip().isEmpty());
+    QTest::keyClick(c->ComboBoxIncomungCallAction, Qt::Key_Down);
+    EXPECT_EQ(c->ComboBoxIncomungCallAction->toolTip(), c->ComboBoxIncomungCallAction->currentText());
+    // The sensor supply list of the inputs page refreshes it as well.
+    f.SelectPage(16);
+    c->ComboBoxIncomungCallAction->setToolTip(QStringLiteral("stale"));
+    QComboBox *supply = f.Panel7->ComboBoxPortPwrSensAllOn;
+    QTest::keyClick(supply, supply->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_EQ(c->ComboBoxIncomungCallAction->toolTip(), c->ComboBoxIncomungCallAction->currentText());
+}
+
+TEST_F(WindowFixture, EveryLabelShowsPlainText)
+{
+    TForm1 &f = Start();
+    // Labels whose texts code sets are found by their names; the unnamed ones
+    // are fixed captions of the layouts.
+    for (QLabel *label : f.findChildren<QLabel *>()) {
+        if (label->objectName().isEmpty() || !label->pixmap().isNull())
+            continue;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+    // A file name with markup is shown as it is.
+    f.SetStatusPanelText(0, QStringLiteral("<b>x</b>.cnt"));
+    auto *panel = f.findChild<QLabel *>(QStringLiteral("StatusPanel0"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->textFormat(), Qt::PlainText);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// The main window with its operations on the controller emulator: the window
+// as the program builds it, its port on the emulator's pseudo-terminal.
+
+#include "configurator/pages/Pages.h"
+#include "tests/configurator/WindowFixture.h"
+#include "tests/emulator/ControllerEmulator.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QTest>
+
+#include <cstdint>
+#include <vector>
+
+#include <ostream>
+
+// Texts in failure messages as the user reads them.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace zmv::configurator::test {
+
+class DeviceFixture : public WindowFixture {
+protected:
+    // The window on the emulator, shown, with its first poller running.
+    TForm1 &StartOnDevice()
+    {
+        TForm1 &f = StartWithOperations();
+        f.ComPort1.Port = device.PortName();
+        f.show();
+        WaitForPollerCycle();
+        return f;
+    }
+    void WaitForPollerCycle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 5000);
+        const int cycles = ops->PanelPoller->Cycles.load();
+        QTRY_VERIFY_WITH_TIMEOUT(ops->PanelPoller && ops->PanelPoller->Cycles.load() > cycles, 5000);
+    }
+
+    // A key pressed on the window, as a user does; returns when the
+    // operation it started has returned.
+    void Press(Qt::Key key)
+    {
+        QTest::keyClick(form.get(), key);
+    }
+
+    // The commands the device received, in order.
+    std::vector<int> Commands() const
+    {
+        std::vector<int> commands;
+        for (const auto &frame : device.Frames())
+            commands.push_back(frame.size() > 1 ? frame[1] : -1);
+        return commands;
+    }
+    // The payload of the first frame with this command.
+    std::vector<std::uint8_t> PayloadOf(int command) const
+    {
+        for (const auto &frame : device.Frames())
+            if (frame.size() > 5 && frame[1] == command)
+                return {frame.begin() + 4, frame.end() - 1};
+        return {};
+    }
+
+    QLabel *ActionName() const { return form->Panel10->ActionName; }
+    TColor ActionColour() const
+    {
+        const QRgb rgb = ActionName()->palette().color(QPalette::WindowText).rgb();
+        return TColor(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+    }
+    bool ActionsEnabled() const
+    {
+        bool all = true;
+        for (QAction *a : {form->Programm, form->ReadConf, form->CompareConf, form->FactoryConfig, form->Reset,
+                           form->Reconfigurate, form->FileOpen1, form->FileSave1, form->FileNew1, form->ComPortConfig})
+            all = all && a->isEnabled();
+        return all;
+    }
+
+    zmv::test::ControllerEmulator device;
+};
+
+} // namespace zmv::configurator::test
