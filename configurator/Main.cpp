@@ -10,6 +10,7 @@
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
 #include "operations/Identification.h"
+#include "operations/PageLiveDisplay.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
@@ -95,6 +96,8 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     buildMenu();
     buildToolBar();
     buildClient();
+    buildLiveDisplay();
+    connectLiveControls();
 
     TMPLabel = Label(this, "TMPLabel", QStringLiteral("-"));
     TMPLabel->hide();
@@ -133,7 +136,7 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
     // The constructor's own steps.
     bindings_ = std::make_unique<PageBindings>(*this);
-    live_ = std::make_unique<operations::LiveDisplay>();
+    live_ = std::make_unique<operations::PageLiveDisplay>(*this);
     config::BuildFactoryImage(ZMVConfigImage);
     for (int i = 0; i < kAcceptedVersionCount; ++i)
         AcceptedVersions[i] = configurator::AcceptedVersions()[i];
@@ -156,11 +159,12 @@ TForm1::~TForm1()
 void TForm1::SetOperations(std::unique_ptr<operations::DeviceOperations> operations)
 {
     operations_ = std::move(operations);
+    liveOperations_ = dynamic_cast<operations::LiveOperations *>(operations_.get());
 }
 
 void TForm1::SetLiveDisplay(std::unique_ptr<operations::LiveDisplay> live)
 {
-    live_ = live ? std::move(live) : std::make_unique<operations::LiveDisplay>();
+    live_ = live ? std::move(live) : std::make_unique<operations::PageLiveDisplay>(*this);
 }
 
 QStringList TForm1::AcceptedVersionList() const

@@ -4,6 +4,8 @@
 #include "configurator/Texts.h"
 #include "link/ControllerRecords.h"
 #include "operations/DeviceWindow.h"
+#include "operations/LiveOperations.h"
+#include "operations/LiveWindow.h"
 #include "platform/ComPort.h"
 #include "platform/WidgetStatus.h"
 
@@ -49,8 +51,9 @@ class PageBindings;
 // The main window of the configuration program: its frame (menu, tool bar,
 // page tree, status bar), its texts, the page panels, the configuration image
 // and the file actions. It lends itself to the device operations as their
-// DeviceWindow; its device handlers hand over to the operations it is given.
-class TForm1 : public QMainWindow, public operations::DeviceWindow {
+// DeviceWindow, and its pages' live widgets to the live display as its
+// LiveWindow; its device handlers hand over to the operations it is given.
+class TForm1 : public QMainWindow, public operations::DeviceWindow, public operations::LiveWindow {
     Q_OBJECT
 public:
     // Constructs the window and runs its start-up (FormCreate).
@@ -133,9 +136,11 @@ public:
     int LoadProgramSettings();
     PageBindings &Bindings() { return *bindings_; }
     // The live display of the input and perimeter pages.
-    void UpdateSensorValueLabels();
-    void UpdateSensorStateColor(bool validReading);
-    void AddTouchKey(const QString &key);
+    void UpdateSensorValueLabels() override;
+    void UpdateSensorStateColor(bool validReading) override;
+    void AddTouchKey(const QString &key) override;
+    const operations::LiveWidgets &Widgets() const override { return liveWidgets_; }
+    bool ControllerTimeBeingEdited() const override { return EditingControllerTime != 0; }
 
     // --- Device operations --------------------------------------------------------
     // The operations the device handlers run; the window starts without any
@@ -176,6 +181,24 @@ public:
     void ReadIMEICodeExecute();
     void ComPortConfigExecute();
 
+    // Live commands of the status page (tag: the output or input, 0-based).
+    void Button4Click(int tag);
+    void Button5Click(int tag);
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button22Click();
+    void Button25Click(int tag);
+    // The clock page.
+    void MaskEditContrCurTimeEnter();
+    void MaskEditContrCurTimeExit();
+    void Button3Click();
+    void Button2MouseDown();
+    // The support mail and the system parameters page.
+    void Button21Click();
+    void BitBtnReadSysParClick();
+    void BitBtnProgSysParClick();
+
     // The six device actions that the system parameters page holds off
     // while it is shown.
     void SetPageDeviceActionsEnabled(bool enabled);
@@ -196,6 +219,11 @@ private:
     void fillGeneratedLists();
     void fillStatusTestLists();
     void probePort();
+    // The live widgets of the pages and the panels no page shows, the live
+    // display on them, and the live buttons' connections.
+    void buildLiveDisplay();
+    void connectLiveControls();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QStackedLayout *pages_ = nullptr;
     std::array<QLabel *, 4> statusPanels_{};
@@ -203,6 +231,8 @@ private:
     std::unique_ptr<PageBindings> bindings_;
     std::unique_ptr<operations::DeviceOperations> operations_;
     std::unique_ptr<operations::LiveDisplay> live_;
+    operations::LiveOperations *liveOperations_ = nullptr; // the operations', when they have them
+    operations::LiveWidgets liveWidgets_;
     std::unique_ptr<QLabelStatus> actionStatus_, sysParStatus_, hiddenStatus_;
     std::unique_ptr<QProgressBarProgress> actionProgress_, sysParProgress_;
     bool closing_ = false;

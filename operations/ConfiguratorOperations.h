@@ -1,7 +1,10 @@
 #pragma once
 
 #include "operations/DeviceWindow.h"
+#include "operations/FactoryReset.h"
+#include "operations/LiveOperations.h"
 #include "operations/MainPanelControl.h"
+#include "operations/SystemParams.h"
 
 #include <memory>
 
@@ -9,7 +12,7 @@ namespace zmv::operations {
 
 // The device operations of the configuration program on the window it is
 // given. It owns the one status poller.
-class ConfiguratorOperations : public DeviceOperations {
+class ConfiguratorOperations : public DeviceOperations, public LiveOperations {
 public:
     explicit ConfiguratorOperations(DeviceWindow &window);
     ~ConfiguratorOperations() override;
@@ -23,6 +26,17 @@ public:
     void ReadImei() override;
     void ChoosePort() override;
 
+    void SendControlCommand(const ControlCommand &command) override;
+    void SetClockFromComputer() override;
+    ClockSetting SetClockFromText(const QString &text) override;
+    bool ReadSystemParams() override;
+    void ProgramSystemParams() override;
+    void WriteToSupport() override;
+
+    // The factory reset's countdown (tests shorten it).
+    int ResetCountdownSeconds = 1800;
+    int ResetCountdownStepMs = 1000;
+
     // Starting while a poller runs leaves it in place; stopping without one
     // does nothing, so neither can run twice.
     void StartPoller() override;
@@ -33,7 +47,12 @@ public:
     std::unique_ptr<TMainPanelControl> PanelPoller;
 
 private:
+    // The link is lost for the countdown once the poller watching it has
+    // finished a cycle whose identification failed.
+    bool pollerLostLink() const;
+
     DeviceWindow &window_;
+    SystemParams systemParams_;
 };
 
 } // namespace zmv::operations

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace zmv {
 namespace {
@@ -112,13 +111,18 @@ void SetClipboardText(const QString &text)
         clipboard->setText(text);
 }
 
-bool OpenMailLink(const QString &address, const QString &subject)
+QUrl MailLinkUrl(const QString &address, const QString &subject, const QString &body)
 {
-    QUrl url(QStringLiteral("mailto:") + address);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), subject);
-    url.setQuery(query);
-    return QDesktopServices::openUrl(url);
+    QByteArray link = "mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject=" +
+                      QUrl::toPercentEncoding(subject);
+    if (!body.isEmpty())
+        link += "&body=" + QUrl::toPercentEncoding(body);
+    return QUrl::fromEncoded(link, QUrl::StrictMode);
+}
+
+bool OpenMailLink(const QString &address, const QString &subject, const QString &body)
+{
+    return QDesktopServices::openUrl(MailLinkUrl(address, subject, body));
 }
 
 } // namespace zmv

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 namespace zmv {
@@ -59,7 +60,12 @@ void SetFileDialogHook(FileDialogHook hook);
 // The clipboard's text.
 void SetClipboardText(const QString &text);
 
-// Opens a mailto: link with the desktop's mail program; false when none.
-bool OpenMailLink(const QString &address, const QString &subject);
+// A mailto: link with subject and body (the body left out when empty). Both
+// are percent-encoded as UTF-8, everything but the unreserved characters, so
+// that texts from a controller, line breaks, '&', '#' or '+' arrive as they
+// were.
+QUrl MailLinkUrl(const QString &address, const QString &subject, const QString &body = {});
+// Opens such a link with the desktop's mail program; false when none.
+bool OpenMailLink(const QString &address, const QString &subject, const QString &body = {});
 
 } // namespace zmv

@@ -86,7 +86,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     MaskEditPCCurTime->setReadOnly(true);
     for (QLineEdit *edit : {MaskEditContrCurTime, MaskEditPCCurTime})
         edit->setStyleSheet(QStringLiteral("color: blue"));
-    auto *button3 = Button(GroupBox8, "Button3", QStringLiteral("Синхро."));
+    Button3 = Button(GroupBox8, "Button3", QStringLiteral("Синхро."));
     ButtonSetClock = Button(GroupBox8, "Button2", QStringLiteral("Установить"));
     clock->setVerticalSpacing(3);
     clock->addWidget(Label(GroupBox8, "Label130", QStringLiteral("Часовой пояс")), 0, 0, 1, 3);
@@ -97,7 +97,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     clock->addWidget(ButtonSetClock, 3, 2);
     clock->addWidget(Label(GroupBox8, "Label28", QStringLiteral("По часам компьютера")), 4, 0);
     clock->addWidget(MaskEditPCCurTime, 4, 1);
-    clock->addWidget(button3, 4, 2);
+    clock->addWidget(Button3, 4, 2);
     clock->setRowStretch(5, 1); // as tall as the information group: spare height below
     top->addWidget(GroupBox8);
 

@@ -82,7 +82,13 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
     iLabelDevSNLocked->setWordWrap(true);
     iLabelDevSN->setFixedWidth(150);
     iLabelDevSNLocked->setFixedWidth(150);
-    top->addWidget(GroupBox15);
+    auto *left = new QVBoxLayout;
+    left->addWidget(GroupBox15);
+    Button21 = Button(this, "Button21", QStringLiteral("Написать в техническую поддержку"));
+    Button21->setMinimumSize(225, 25);
+    left->addWidget(Button21, 0, Qt::AlignHCenter);
+    left->addStretch();
+    top->addLayout(left);
 
     auto *right = new QVBoxLayout;
     top->addLayout(right, 1);
@@ -122,16 +128,20 @@ StatusPage::StatusPage(QWidget *parent) : PagePanel("Panel10", parent)
         panel->setFont(font);
         panel->setMinimumHeight(22);
         PanelArmDisarmStatus[p] = panel;
-        perims->addWidget(panel, 0, p);
+        // Two by two: a mode's caption is as wide as the word, and four in a
+        // row would push the page beyond its width.
+        perims->addWidget(panel, p / 2, p % 2);
     }
     ComboBoxSelectedPerim = DropDownList(GroupBoxPerimetersInfo, "ComboBoxSelectedPerim",
                                          {QStringLiteral("Периметр 1"), QStringLiteral("Периметр 2"),
                                           QStringLiteral("Периметр 3"), QStringLiteral("Периметр 4")});
     Button23 = Button(GroupBoxPerimetersInfo, "Button23", QStringLiteral("Охрана"));
     Button24 = Button(GroupBoxPerimetersInfo, "Button24", QStringLiteral("Наблюдение"));
-    perims->addWidget(ComboBoxSelectedPerim, 1, 0, 1, 2);
-    perims->addWidget(Button23, 1, 2);
-    perims->addWidget(Button24, 1, 3);
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(ComboBoxSelectedPerim, 1);
+    choice->addWidget(Button23);
+    choice->addWidget(Button24);
+    perims->addLayout(choice, 2, 0, 1, 2);
     GroupBoxPerimetersInfo->hide(); // shown by the window's create handler
     right->addWidget(GroupBoxPerimetersInfo);
 

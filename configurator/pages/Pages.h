@@ -58,6 +58,7 @@ public:
     QGroupBox *GroupBox15; // device identification
     QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel,
         *iLabelCountryCode, *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
+    QPushButton *Button21; // a mail to technical support
     QGroupBox *GroupBoxGsm;
     QLabel *Label111; // signal level
     QProgressBar *ProgressBarSignalQuality;
@@ -157,7 +158,8 @@ public:
     QComboBox *ComboBoxTimeZone;
     QCheckBox *CheckBoxDSTEnable;
     QLineEdit *MaskEditContrCurTime, *MaskEditPCCurTime;
-    QPushButton *ButtonSetClock;
+    QPushButton *ButtonSetClock; // Button2: the controller's clock to the edited time
+    QPushButton *Button3;        // the controller's clock to the computer's
     QGroupBox *GroupBoxInfoMsgContent;
     Checks<16> CheckBoxInfoIn; // 1..16
     Checks<7> CheckBoxInfoR;   // 1..7

@@ -255,12 +255,12 @@ TEST(LanguageFileRead, OnlyAFileOfExactlyItsLinesAndSignatureIsUsed)
     EXPECT_FALSE(ReadLanguageFile(dir.path()).has_value());
 }
 
-// Targets whose controls the window does not have yet: the support mail
-// button and the scenario help text come with their pages' rules; the others
-// are labels whose text and place are not known yet. Each is expected to be
+// Targets whose controls the window does not have yet: the scenario help
+// text comes with its page's rules; the others are labels whose text and
+// place are not known yet. Each is expected to be
 // missing, so that this list shrinks as they arrive.
 const QStringList kPendingTargets{
-    "Button21", "Label112",
+    "Label112",
     "Label165", "Label166", "Label192",
     "Label152", "Label151", "Label93", "Label94", "Label95", "Label88",
     "Label100", "Label103", "Label99", "Label89", "Label91", "StaticText2", "Label35",

@@ -85,6 +85,20 @@ TEST(Dialogs, MailLinkAndClipboard)
     EXPECT_EQ(QUrlQuery(catcher.last).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("ZMV640 VT+K207.01.02 & co"));
 
+    // Controller strings and line breaks travel encoded, and come back whole.
+    const QString subject = QStringLiteral("ZMV640-VT+K207-IDi:0000000000 0000000000\r\n 0000000000 0000000123#1&x=2 %41");
+    const QString body = QStringLiteral("Добрый день,\nконтроллер 100% & co");
+    const QUrl url = MailLinkUrl(QStringLiteral("support@example.org"), subject, body);
+    EXPECT_TRUE(url.isValid());
+    EXPECT_EQ(url.path(), QStringLiteral("support@example.org"));
+    const QByteArray encoded = url.toEncoded();
+    for (const char *raw : {"\r", "\n", " ", "#", "+", "&x", "%41"})
+        EXPECT_FALSE(encoded.mid(encoded.indexOf('?')).contains(raw)) << raw << " in " << encoded.constData();
+    const QUrlQuery query(url);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), subject);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), body);
+    EXPECT_FALSE(MailLinkUrl(QStringLiteral("a@b"), QStringLiteral("s")).toEncoded().contains("body"));
+
     SetClipboardText(QStringLiteral("IMEI: 351234567890123"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("IMEI: 351234567890123"));
 }
