@@ -231,3 +231,32 @@ TEST_F(WindowFixture, EveryPageButTheStatusFitsThePageAreaWithoutScrolling)
     }
     EXPECT_GT(checked, kTreePageCount / 2);
 }
+
+// A caption wrapped to keep its page narrow is shown whole, a click on its
+// last line toggles the box, and a text from the language file is laid out
+// anew under the same name.
+TEST_F(WindowFixture, WrappedCheckBoxCaptionsAreWholeAndToggleOnAClick)
+{
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.SelectPage(2);
+    QApplication::processEvents();
+    for (const char *name : {"CheckBoxNotACK", "CheckBoxDebugMode", "CheckBoxMaskDTest", "CheckBoxMaskSTest"}) {
+        SCOPED_TRACE(name);
+        auto *box = f.Panel5->findChild<QCheckBox *>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        const int indent = box->sizeHint().width() - box->fontMetrics().boundingRect(box->text()).width();
+        const QRect text = box->fontMetrics().boundingRect(
+            QRect(0, 0, box->width() - std::max(indent, 0), 1000), Qt::TextWordWrap, box->text());
+        EXPECT_LE(text.height(), box->height());
+
+        const bool before = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 3));
+        EXPECT_NE(box->isChecked(), before);
+
+        const int oneLineHeight = box->sizeHint().height();
+        box->setText(QStringLiteral("X"));
+        EXPECT_LT(box->sizeHint().height(), oneLineHeight);
+    }
+}
