@@ -1,5 +1,9 @@
-// Voice bank benchmarks: encoding, packing and importing a full bank, and
-// the resident memory the bank adds when empty and when full.
+// Voice bank benchmarks: encoding, packing and importing a full bank, the
+// same samples through sox's raw IMA ADPCM encoder for comparison, and the
+// resident memory the bank adds when empty and when full.
+//
+// Budget: encoding and packing a full bank within 15 ms, at least 1.5 times
+// the throughput of sox's raw IMA encoder on the same samples.
 
 #include "voice/Voicebank.h"
 #include "tests/voice/WavBuilder.h"
@@ -7,9 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -132,6 +141,104 @@ void BM_ImportFileAndPackFullBank(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(VoiceCapacity));
 }
 BENCHMARK(BM_ImportFileAndPackFullBank)->Unit(benchmark::kMillisecond);
+
+// Encoding a full bank's fragment and packing the bank, as programming does.
+void BM_EncodeAndPackFullBank(benchmark::State &state)
+{
+    const auto &samples = fullBankSamples();
+    VoiceBank bank;
+    for (auto _ : state) {
+        bank.ClearSlot(0);
+        bank.AppendSamples(0, samples.data(), samples.size());
+        bank.PackImage();
+        benchmark::DoNotOptimize(bank.Image()[kVoiceImageSize - 1]);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples.size()));
+}
+BENCHMARK(BM_EncodeAndPackFullBank)->Unit(benchmark::kMillisecond);
+
+std::string writeFullBankWav()
+{
+    const auto &file = fullBankWav();
+    const std::string path = "/tmp/bench_voice_" + std::to_string(getpid()) + ".wav";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(file.data()), static_cast<std::streamsize>(file.size()));
+    return path;
+}
+
+// CPU seconds (user and system) of one run of the command, or a negative
+// number when it cannot be run or fails.
+double childCpuSeconds(const std::vector<std::string> &args)
+{
+    std::vector<char *> argv;
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    const auto seconds = [](const timeval &t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// sox's raw IMA ADPCM encoder on the same samples, against this one, in
+// turn in each iteration: sox's encoding is the CPU time of
+// `sox -D file.wav -t ima out` less that of `sox -D file.wav -t raw out`
+// (the same reading and writing without encoding; -D: no dither, which sox
+// would otherwise add before reducing to 4 bits, so that only its encoder
+// is timed); this encoder's is the CPU time of importing the same file and
+// packing the bank. Reported: the medians and their ratio (above 1: this
+// encoder is faster). Skipped without sox.
+void BM_SoxRawImaAgainstThisEncoder(benchmark::State &state)
+{
+    const std::string wav = writeFullBankWav();
+    const std::string out = wav + ".out";
+    if (childCpuSeconds({"sox", "--version"}) < 0) {
+        std::remove(wav.c_str());
+        state.SkipWithError("sox is not installed: no comparison");
+        return;
+    }
+    VoiceBank bank;
+    std::vector<double> sox, ours;
+    for (auto _ : state) {
+        const double ima = childCpuSeconds({"sox", "-D", wav, "-t", "ima", out});
+        const double copy = childCpuSeconds({"sox", "-D", wav, "-t", "raw", out});
+        const double start = threadCpuSeconds();
+        const WavImportResult result = ImportWavFile(bank, 0, wav);
+        bank.PackImage();
+        const double own = threadCpuSeconds() - start;
+        state.SetIterationTime(own);
+        if (ima < 0 || copy < 0 || result.Samples != VoiceCapacity) {
+            state.SkipWithError("a run failed");
+            break;
+        }
+        sox.push_back(ima - copy);
+        ours.push_back(own);
+    }
+    std::remove(wav.c_str());
+    std::remove(out.c_str());
+    state.counters["sox_ima_ms"] = 1000 * median(sox);
+    state.counters["this_ms"] = 1000 * median(ours);
+    state.counters["ratio"] = median(ours) > 0 ? median(sox) / median(ours) : 0;
+}
+BENCHMARK(BM_SoxRawImaAgainstThisEncoder)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Growth of the resident set: the bank built, empty and packed; filled with
 // 98 fragments up to the whole capacity and packed; emptied again.

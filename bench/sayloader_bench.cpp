@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 using namespace zmv;
 using Clock = std::chrono::steady_clock;
@@ -52,6 +53,18 @@ double ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+std::string loadAverage()
+{
+    char text[64] = {};
+    if (std::FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(text, sizeof text, f))
+            text[0] = 0;
+        std::fclose(f);
+    }
+    std::string s(text);
+    return s.substr(0, s.find(' ', s.find(' ', s.find(' ') + 1) + 1));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,6 +90,7 @@ int main(int argc, char **argv)
     QObject::connect(&probe, &QTimer::timeout, [&] { loop.tick(Clock::now()); });
     probe.start(10);
 
+    const std::string loadBefore = loadAverage();
     const auto start = Clock::now();
     form.ProgrammExecute();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -91,6 +105,7 @@ int main(int argc, char **argv)
     std::printf("program 1 MiB at %d baud: %s\n", baud, form.ActionName->text().toUtf8().constData());
     std::printf("time %.3f s; wire %.3f s + leading reads %.3f s = %.3f s; ratio %.4f\n", seconds, wire, leading,
                 wire + leading, seconds / (wire + leading));
+    std::printf("load average before: %s; after: %s\n", loadBefore.c_str(), loadAverage().c_str());
     std::printf("progress bar: %ld repaints, longest gap %.1f ms; event loop: longest gap %.1f ms\n", bar.count,
                 ms(bar.longest), ms(loop.longest));
     return device.Area(2) == std::vector<std::uint8_t>(form.Bank.Image(), form.Bank.Image() + kVoiceImageSize) ? 0 : 1;

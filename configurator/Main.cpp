@@ -1,5 +1,7 @@
 #include "configurator/Main.h"
 
+#include "configurator/PageStack.h"
+
 #include "configimage/Configuration.h"
 #include "configurator/Abaut.h"
 #include "configurator/Controls.h"
@@ -25,7 +27,6 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStackedLayout>
 #include <QStatusBar>
 #include <QScrollBar>
 #include <QStyle>
@@ -389,7 +390,7 @@ void TForm1::buildClient()
 
     auto *scroll = new PageScrollArea(client);
     QWidget *area = scroll->Area();
-    pages_ = new QStackedLayout(area);
+    pages_ = new PageStack(area);
     layout->addWidget(scroll, 1);
 
     Panel10 = new StatusPage(area);

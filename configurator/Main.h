@@ -21,7 +21,6 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QSlider;
-class QStackedLayout;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -39,6 +38,7 @@ class InputsPage;
 class OutputPage;
 class OutputsPage;
 class PagePanel;
+class PageStack;
 class PerimeterPage;
 class PowerPage;
 class ProfilePage;
@@ -225,7 +225,7 @@ private:
     void connectLiveControls();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QStackedLayout *pages_ = nullptr;
+    PageStack *pages_ = nullptr;
     std::array<QLabel *, 4> statusPanels_{};
     QList<QTreeWidgetItem *> nodes_;
     std::unique_ptr<PageBindings> bindings_;

@@ -114,7 +114,34 @@ void TReadData::ShowProgress(int position)
 {
     if (!ProgressBar)
         return;
-    Synchronize([this, position] { ProgressBar->SetPosition(position); });
+    bool post;
+    {
+        std::lock_guard lock(progressMutex_);
+        post = progressQueue_.empty();
+        progressQueue_.push_back(position);
+    }
+    if (post) {
+        progressCall_.invoke = [](void *self) { static_cast<TReadData *>(self)->ShowQueuedProgress(); };
+        progressCall_.context = this;
+        HandOver::Post(progressCall_);
+    }
+}
+
+void TReadData::ShowQueuedProgress()
+{
+    {
+        std::lock_guard lock(progressMutex_);
+        progressShown_.swap(progressQueue_);
+    }
+    for (int position : progressShown_)
+        ProgressBar->SetPosition(position);
+    progressShown_.clear();
+}
+
+void TReadData::FlushProgress()
+{
+    if (ProgressBar)
+        Synchronize([this] { ShowQueuedProgress(); });
 }
 
 int TReadData::Fail(int message)
@@ -215,6 +242,10 @@ int TReadData::ReadArea(std::uint8_t *destination)
 template <typename Block>
 int TReadData::TransferBlocks(Block &&block)
 {
+    struct ProgressShown {
+        TReadData *transaction;
+        ~ProgressShown() { transaction->FlushProgress(); }
+    } shown{this};
     try {
         ShowProgressStart();
         LeadingRead();

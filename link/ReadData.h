@@ -17,6 +17,8 @@
 #include <QStringList>
 
 #include <array>
+#include <mutex>
+#include <vector>
 #include <cstdint>
 #include <memory>
 
@@ -88,9 +90,19 @@ private:
     int Fail(int message);
     int PortFailure();
     void ShowProgressStart();
+    // Block progress reaches the bar without the worker waiting for it: the
+    // positions queue up and one posted hand-over shows them in order.
+    // FlushProgress waits until every one was shown (the bar is exact when
+    // the transfer ends, and nothing posted outlives it).
     void ShowProgress(int position);
+    void ShowQueuedProgress();
+    void FlushProgress();
 
     QStringList OwnMessages;
+    std::mutex progressMutex_;
+    std::vector<int> progressQueue_;  // under progressMutex_
+    std::vector<int> progressShown_;  // user-interface thread
+    HandOver::Call progressCall_;
     // Request and reply of the exchange under way; no frame exceeds them.
     std::array<std::uint8_t, link::kFrameBufferSize> request_{};
     std::array<std::uint8_t, link::kFrameBufferSize> reply_{};

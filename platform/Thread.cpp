@@ -177,13 +177,38 @@ void HandOver::run(Call &call)
         return;
     }
     std::unique_lock lock(queueMutex);
+    enqueue(call);
+    queueDone.wait(lock, [&] { return call.done; });
+}
+
+void HandOver::Post(Call &call)
+{
+    if (IsUiThread()) {
+        call.invoke(call.context);
+        return;
+    }
+    if (!QCoreApplication::instance() || wakeFd.load() < 0) {
+        std::lock_guard lock(directMutex);
+        call.invoke(call.context);
+        return;
+    }
+    std::lock_guard lock(queueMutex);
+    if (!call.queued)
+        enqueue(call);
+}
+
+// With queueMutex held.
+void HandOver::enqueue(Call &call)
+{
+    call.next = nullptr;
+    call.done = false;
+    call.queued = true;
     if (queueTail)
         queueTail->next = &call;
     else
         queueHead = &call;
     queueTail = &call;
     Wake();
-    queueDone.wait(lock, [&] { return call.done; });
 }
 
 bool HandOver::Serve()
@@ -200,6 +225,9 @@ bool HandOver::Serve()
             queueHead = call->next;
             if (!queueHead)
                 queueTail = nullptr;
+            // From here a posted call may be posted again; it then runs
+            // once more and sees what came in meanwhile.
+            call->queued = false;
         }
         call->invoke(call->context);
         ran = true;

@@ -18,6 +18,8 @@ namespace zmv {
 // at a time.
 class HandOver {
 public:
+    struct Call;
+
     template <typename F>
     static void Run(F &&fn)
     {
@@ -27,6 +29,14 @@ public:
         call.context = const_cast<void *>(static_cast<const void *>(std::addressof(fn)));
         run(call);
     }
+
+    // Hands a call over without waiting for it: for news that the worker
+    // need not see shown before it goes on (progress). The call must live
+    // until it has run; posting it again while it waits in the queue does
+    // nothing, so it should read its data when it runs. Calls still run in
+    // the order they were handed over, so a later Run also waits for every
+    // call posted before it.
+    static void Post(Call &call);
 
     // On the user-interface thread: runs every call waiting; true if any ran.
     static bool Serve();
@@ -39,10 +49,12 @@ public:
         void *context = nullptr;
         Call *next = nullptr;
         bool done = false;
+        bool queued = false; // waits in the queue (a posted call)
     };
 
 private:
     static void run(Call &call);
+    static void enqueue(Call &call);
 };
 
 // "An operation is running": the user-interface thread waits for a worker, or

@@ -22,33 +22,32 @@ constexpr std::int16_t kStepSizes[89] = {
 };
 constexpr std::int8_t kIndexAdjust[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
 
-// The encoder step tabulated per step index. With step s, the three
-// magnitude bits test the remainder of |diff| against s, s >> 1 and s >> 2 in
-// turn; that finds the largest magnitude m whose sum of taken steps t(m) is
-// at most |diff|, and as t rises strictly with m, m is simply the number of
-// t(1)..t(7) that |diff| reaches. These compares are independent of each
-// other, which shortens the chain from one sample to the next.
-struct EncoderRow {
-    std::int32_t threshold[8]; // t(m); [0] unused
-    std::int32_t delta[8];     // (s >> 3) + t(m): the predictor's change
+// The encoder runs the standard's steps without a branch: each of the three
+// magnitude bits is a subtraction whose sign picks the remainder, and the
+// predictor's change is (s >> 3) plus what the bits took from |diff|. The
+// step index only ever selects the next step size, so the encoder carries
+// the step size and a row of successors instead: for each magnitude the
+// next step size and the next row. The chain from one sample to the next is
+// then one table read and a few arithmetic steps, which is what bounds the
+// encoder's speed.
+struct alignas(64) EncoderRow {
+    std::int32_t nextStep[8]; // the step size after magnitude m
+    std::uint16_t nextRow[8]; // byte offset of the row after magnitude m
 };
 static_assert(sizeof(EncoderRow) == 64);
 
 struct EncoderTables {
     EncoderRow rows[89];
-    std::int8_t next[89][8]; // the step index after magnitude m
 };
 
 constexpr EncoderTables makeEncoderTables()
 {
     EncoderTables tables{};
     for (int index = 0; index < 89; ++index) {
-        const std::int32_t s = kStepSizes[index];
         for (int m = 0; m < 8; ++m) {
-            const std::int32_t t = ((m & 4) ? s : 0) + ((m & 2) ? s >> 1 : 0) + ((m & 1) ? s >> 2 : 0);
-            tables.rows[index].threshold[m] = t;
-            tables.rows[index].delta[m] = (s >> 3) + t;
-            tables.next[index][m] = static_cast<std::int8_t>(std::clamp(index + kIndexAdjust[m], 0, 88));
+            const int next = std::clamp(index + kIndexAdjust[m], 0, 88);
+            tables.rows[index].nextStep[m] = kStepSizes[next];
+            tables.rows[index].nextRow[m] = static_cast<std::uint16_t>(next * sizeof(EncoderRow));
         }
     }
     return tables;
@@ -56,19 +55,99 @@ constexpr EncoderTables makeEncoderTables()
 
 alignas(64) constexpr EncoderTables kEncoder = makeEncoderTables();
 
+// The encoder's state while it runs: the predictor, the step size and the
+// row of its step index.
+struct EncoderState {
+    std::int32_t predictor;
+    std::int32_t step;
+    const EncoderRow *row;
+};
+
+inline EncoderState stateOf(std::int32_t predictor, std::int8_t stepIndex)
+{
+    const auto index = static_cast<std::uint8_t>(stepIndex);
+    return {predictor, kStepSizes[index], &kEncoder.rows[index]};
+}
+
+inline std::int8_t stepIndexOf(const EncoderState &state) { return static_cast<std::int8_t>(state.row - kEncoder.rows); }
+
+// One magnitude bit: takes step from the remainder when it reaches it.
+inline std::uint32_t takeStep(std::int32_t &remainder, std::int32_t step)
+{
+    const std::int32_t rest = remainder - step;
+    remainder = rest < 0 ? remainder : rest;
+    return rest >= 0;
+}
+
+inline std::uint8_t encodeStep(EncoderState &state, std::int32_t sample)
+{
+    const std::int32_t s = state.step;
+    const std::int32_t p = state.predictor;
+    const std::int32_t diff = sample - p;
+    const bool negative = diff < 0;
+    const std::int32_t magnitude = negative ? -diff : diff;
+    std::int32_t rest = magnitude;
+    const std::uint32_t b4 = takeStep(rest, s);
+    const std::uint32_t b2 = takeStep(rest, s >> 1);
+    const std::uint32_t b1 = takeStep(rest, s >> 2);
+    const std::size_t m = b4 * 4 + b2 * 2 + b1;
+    // The change is (s >> 3) plus what the bits took; both signs are ready
+    // before the remainder is.
+    const std::int32_t taken = magnitude + (s >> 3);
+    std::int32_t predicted = negative ? (p - taken) + rest : (p + taken) - rest;
+    // Only a clipped signal reaches the limits: a branch that is almost
+    // never taken costs nothing on the chain from sample to sample.
+    if (static_cast<std::uint32_t>(predicted + 32768) > 65535u) [[unlikely]]
+        predicted = predicted < 0 ? -32768 : 32767;
+    state.predictor = predicted;
+    const EncoderRow &row = *state.row;
+    state.step = row.nextStep[m];
+    state.row = reinterpret_cast<const EncoderRow *>(reinterpret_cast<const char *>(kEncoder.rows) + row.nextRow[m]);
+    return static_cast<std::uint8_t>(m | (negative ? 8u : 0u));
+}
+
 inline std::uint8_t encodeStep(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample)
 {
-    const std::size_t index = static_cast<std::uint8_t>(stepIndex);
-    const EncoderRow &row = kEncoder.rows[index];
-    std::int32_t diff = sample - predictor;
-    const std::int32_t sign = diff >> 31; // 0 or -1
-    diff = (diff ^ sign) - sign;
-    const int m = ((diff >= row.threshold[1]) + (diff >= row.threshold[2])) +
-                  ((diff >= row.threshold[3]) + (diff >= row.threshold[4])) +
-                  ((diff >= row.threshold[5]) + (diff >= row.threshold[6]) + (diff >= row.threshold[7]));
-    predictor = std::clamp<std::int32_t>(predictor + ((row.delta[m] ^ sign) - sign), -32768, 32767);
-    stepIndex = kEncoder.next[index][m];
-    return static_cast<std::uint8_t>(m | (sign & 8));
+    EncoderState state = stateOf(predictor, stepIndex);
+    const std::uint8_t code = encodeStep(state, sample);
+    predictor = state.predictor;
+    stepIndex = stepIndexOf(state);
+    return code;
+}
+
+// Samples as the caller holds them: 16-bit values, or the little-endian
+// bytes of a WAV file.
+struct NativeSamples {
+    const std::int16_t *p;
+    std::int32_t operator[](std::size_t i) const { return p[i]; }
+};
+
+struct LittleEndianSamples {
+    const std::uint8_t *p;
+    std::int32_t operator[](std::size_t i) const
+    {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[2 * i] | p[2 * i + 1] << 8));
+    }
+};
+
+// Encodes n samples into packed codes from code position c of out (byte
+// c / 2 onward), low nibble first; the bytes from there on are 0 but for a
+// low nibble already written when c is odd.
+template <typename Samples>
+void encodeInto(EncoderState &state, Samples in, std::size_t n, std::uint8_t *out, std::uint32_t c)
+{
+    std::size_t i = 0;
+    out += c / 2;
+    if ((c & 1) && n > 0) {
+        *out++ |= static_cast<std::uint8_t>(encodeStep(state, in[0]) << 4);
+        i = 1;
+    }
+    for (; n - i >= 2; i += 2) {
+        const std::uint8_t low = encodeStep(state, in[i]);
+        *out++ = static_cast<std::uint8_t>(low | encodeStep(state, in[i + 1]) << 4);
+    }
+    if (i < n)
+        *out = encodeStep(state, in[i]);
 }
 
 std::size_t pageSize()
@@ -183,42 +262,60 @@ void VoiceBank::ClearSlot(std::uint8_t slot)
     ResetEncoder();
 }
 
-void VoiceBank::AppendSample(std::uint8_t slot, std::int16_t sample) { AppendSamples(slot, &sample, 1); }
-
-void VoiceBank::AppendSamples(std::uint8_t slot, const std::int16_t *samples, std::size_t count)
+void VoiceBank::AppendSample(std::uint8_t slot, std::int16_t sample)
 {
-    if (slot >= kVoiceSlotCount || count == 0)
+    if (Room(slot, 1) == 0)
         return;
     VoiceSlot &s = Slots_[slot];
-    std::uint32_t c = s.Count;
+    const std::uint8_t code = EncodeSample(sample);
+    std::uint8_t &byte = s.Data[s.Count / 2];
+    byte = (s.Count & 1) ? static_cast<std::uint8_t>(byte | code << 4) : code;
+    Appended(s, 1);
+}
+
+std::size_t VoiceBank::Room(std::uint8_t slot, std::size_t count) const
+{
+    if (slot >= kVoiceSlotCount)
+        return 0;
+    const std::uint32_t c = Slots_[slot].Count;
     // A full slot takes nothing, and neither does a bank whose packed size
     // fills the image's data area when a code needs a new byte: the packed
     // bank always fits the image.
     const std::uint32_t slotRoom = c < VoiceCapacity ? VoiceCapacity - c : 0;
     const std::uint32_t bankRoom = 2 * (kVoiceDataAreaSize - PackedBytes_) + (c & 1);
-    std::size_t n = std::min<std::size_t>(count, std::min(slotRoom, bankRoom));
-    if (n == 0)
-        return;
+    return std::min<std::size_t>(count, std::min(slotRoom, bankRoom));
+}
 
-    std::int32_t predictor = Predictor_;
-    std::int8_t stepIndex = StepIndex_;
-    std::uint8_t *out = s.Data + c / 2;
-    const std::int16_t *in = samples;
-    const std::int16_t *end = samples + n;
-    if (c & 1)
-        *out++ |= static_cast<std::uint8_t>(encodeStep(predictor, stepIndex, *in++) << 4);
-    for (; end - in >= 2; in += 2) {
-        const std::uint8_t low = encodeStep(predictor, stepIndex, in[0]);
-        *out++ = static_cast<std::uint8_t>(low | encodeStep(predictor, stepIndex, in[1]) << 4);
-    }
-    if (in != end)
-        *out = encodeStep(predictor, stepIndex, *in);
-
+void VoiceBank::Appended(VoiceSlot &slot, std::size_t n)
+{
+    const std::uint32_t c = slot.Count;
     const std::uint32_t newCount = c + static_cast<std::uint32_t>(n);
     PackedBytes_ += PackedSize(newCount) - PackedSize(c);
-    s.Count = newCount;
-    Predictor_ = predictor;
-    StepIndex_ = stepIndex;
+    slot.Count = newCount;
+}
+
+void VoiceBank::AppendSamples(std::uint8_t slot, const std::int16_t *samples, std::size_t count)
+{
+    const std::size_t n = Room(slot, count);
+    if (n == 0)
+        return;
+    EncoderState state = stateOf(Predictor_, StepIndex_);
+    encodeInto(state, NativeSamples{samples}, n, Slots_[slot].Data, Slots_[slot].Count);
+    Predictor_ = state.predictor;
+    StepIndex_ = stepIndexOf(state);
+    Appended(Slots_[slot], n);
+}
+
+void VoiceBank::AppendLittleEndianSamples(std::uint8_t slot, const std::uint8_t *bytes, std::size_t count)
+{
+    const std::size_t n = Room(slot, count);
+    if (n == 0)
+        return;
+    EncoderState state = stateOf(Predictor_, StepIndex_);
+    encodeInto(state, LittleEndianSamples{bytes}, n, Slots_[slot].Data, Slots_[slot].Count);
+    Predictor_ = state.predictor;
+    StepIndex_ = stepIndexOf(state);
+    Appended(Slots_[slot], n);
 }
 
 std::uint32_t VoiceBank::FreeSamples() const { return VoiceCapacity - UsedSamples(); }

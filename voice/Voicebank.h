@@ -87,6 +87,9 @@ public:
     void AppendSample(std::uint8_t slot, std::int16_t sample);
     // AppendSample for each sample in turn.
     void AppendSamples(std::uint8_t slot, const std::int16_t *samples, std::size_t count);
+    // The same from count samples as a WAV file holds them: 2 bytes each,
+    // little-endian.
+    void AppendLittleEndianSamples(std::uint8_t slot, const std::uint8_t *bytes, std::size_t count);
     // Free and used capacity of the whole bank in codes, each slot counted at
     // its packed size (an odd count takes one code more); they add up to
     // VoiceCapacity.
@@ -110,6 +113,9 @@ public:
 
 private:
     void EmptySlot(VoiceSlot &slot);
+    // How many of count codes the slot takes now.
+    std::size_t Room(std::uint8_t slot, std::size_t count) const;
+    void Appended(VoiceSlot &slot, std::size_t n);
 
     VoiceSlot *Slots_;
     std::uint8_t *Image_;

@@ -13,20 +13,18 @@ using link::Get32;
 
 constexpr std::uint32_t kMaxFormatSize = 100;
 
-// Reads 2-byte samples while both budgets allow, in blocks.
+// Reads 2-byte samples while both budgets allow, in blocks, and encodes them
+// straight from the file's bytes.
 void importSamples(VoiceBank &bank, std::uint8_t slot, ByteReader &file, std::uint32_t riffBudget,
-                            std::uint32_t dataSize)
+                   std::uint32_t dataSize)
 {
-    constexpr std::uint32_t kBlockSamples = 4096;
+    constexpr std::uint32_t kBlockSamples = 8192;
     std::uint8_t bytes[2 * kBlockSamples];
-    std::int16_t samples[kBlockSamples];
     std::uint32_t remaining = std::min(riffBudget, dataSize) / 2;
     while (remaining > 0) {
         const std::uint32_t wanted = std::min(remaining, kBlockSamples);
         const std::uint32_t got = static_cast<std::uint32_t>(file.Read(bytes, 2 * wanted)) / 2;
-        for (std::uint32_t i = 0; i < got; ++i)
-            samples[i] = static_cast<std::int16_t>(Get16(bytes + 2 * i));
-        bank.AppendSamples(slot, samples, got);
+        bank.AppendLittleEndianSamples(slot, bytes, got);
         remaining -= got;
         if (got < wanted)
             break;

@@ -1,12 +1,22 @@
 // The page switch of the main window for every page: leaving the page stores
 // it, entering loads it, the panel comes to the front and the window paints.
-// Budget: under 5 ms for every page.
+// Budget: store, load and show under 5 ms for every page; with the paint
+// within one 60 Hz frame (16 ms) under the X platform at 1024x768.
+//
+// Runs on the platform QT_QPA_PLATFORM names (offscreen when unset); on a
+// virtual X display:
+//   xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb configurator_page_switch_bench
+// Between switches the bench does what the event loop does after each
+// handler, deferred deletions included, so the form stays as it is in use;
+// the counter form_objects shows its size after each page's run.
 
 #include "configurator/Main.h"
 #include "configurator/pages/Pages.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTreeWidgetItem>
 #include <QTemporaryDir>
@@ -25,6 +35,16 @@ void closeWindow()
     form.reset();
 }
 
+// What the event loop does after a handler: posted events and the paint,
+// then the deferred deletions (processEvents() outside the event loop
+// leaves them waiting), and the window system catching up.
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QGuiApplication::sync();
+}
+
 TForm1 *window()
 {
     static QTemporaryDir dir;
@@ -33,7 +53,7 @@ TForm1 *window()
         zmv::SetMessageBoxHook([](const QString &, const QString &, unsigned) { return int(zmv::IDOK); });
         form = std::make_unique<TForm1>();
         form->show();
-        QApplication::processEvents();
+        settle();
     }
     return form.get();
 }
@@ -42,7 +62,7 @@ TForm1 *window()
 // has its own store: store of the page left, preparation and load of the page
 // entered, the panel to the front. BM_PageSwitch stops there (the window
 // paints afterwards, in the event loop); BM_PageSwitchPainted includes that
-// paint.
+// paint, until the window system has it.
 int otherPage(int page)
 {
     return page == 1 ? 2 : 1;
@@ -55,13 +75,19 @@ void switchInto(benchmark::State &state, bool paint)
     for (auto _ : state) {
         state.PauseTiming();
         form->SelectPage(otherPage(page));
-        QApplication::processEvents();
+        settle();
         state.ResumeTiming();
         form->SelectPage(page);
-        if (paint)
+        if (paint) {
             QApplication::processEvents();
+            QGuiApplication::sync();
+        }
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
     }
     state.SetLabel(form->Node(page)->text(0).toStdString());
+    state.counters["form_objects"] = double(form->findChildren<QObject *>().size());
 }
 
 void BM_PageSwitch(benchmark::State &state)
@@ -82,7 +108,7 @@ void BM_StoreLoad(benchmark::State &state)
     TForm1 *form = window();
     const int page = int(state.range(0));
     form->SelectPage(page);
-    QApplication::processEvents();
+    settle();
     for (auto _ : state) {
         form->StorePage(page);
         form->LoadPage(page);
@@ -97,6 +123,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QPlainTextEdit>
-#include <QStackedLayout>
 #include <QStatusBar>
 #include <QScrollBar>
 #include <QTimer>
@@ -20,11 +19,18 @@ using namespace zmv::configurator::test;
 
 namespace {
 
-// The panel the page area shows.
+// The panel the page area shows: the only one of its panels not hidden.
 QWidget *shownPanel(TForm1 &form)
 {
     auto *area = form.findChild<QWidget *>(QStringLiteral("PageArea"));
-    return static_cast<QStackedLayout *>(area->layout())->currentWidget();
+    QWidget *shown = nullptr;
+    for (auto *panel : area->findChildren<PagePanel *>(Qt::FindDirectChildrenOnly)) {
+        if (panel->isHidden())
+            continue;
+        EXPECT_EQ(shown, nullptr) << "two panels shown";
+        shown = panel;
+    }
+    return shown;
 }
 
 // Shown on the page: not hidden on its way up to its panel.

@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStackedLayout>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -26,10 +25,18 @@ using namespace zmv::configurator::test;
 
 namespace {
 
+// The panel the page area shows: the only one of its panels not hidden.
 QWidget *shownPanel(TForm1 &form)
 {
     auto *area = form.findChild<QWidget *>(QStringLiteral("PageArea"));
-    return static_cast<QStackedLayout *>(area->layout())->currentWidget();
+    QWidget *shown = nullptr;
+    for (auto *panel : area->findChildren<PagePanel *>(Qt::FindDirectChildrenOnly)) {
+        if (panel->isHidden())
+            continue;
+        EXPECT_EQ(shown, nullptr) << "two panels shown";
+        shown = panel;
+    }
+    return shown;
 }
 
 QList<QToolButton *> speedButtons(TForm1 &form)

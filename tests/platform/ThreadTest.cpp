@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -73,6 +74,42 @@ TEST(TThread, HandOversAreServedByTheEventLoopWhenNobodyWaits)
     poll.start(1);
     loop.exec();
     EXPECT_EQ(served.load(), 100);
+}
+
+// A posted call does not hold its worker up: the worker posts a thousand
+// times and finishes while the user-interface thread serves nothing; the
+// call then runs once and sees the latest value, and a call handed over
+// after it (with waiting) runs after it.
+TEST(TThread, PostedHandOversNeverWaitAndRunOnceBeforeLaterOnes)
+{
+    std::atomic<int> latest{0};
+    std::vector<std::pair<char, int>> ran;
+    HandOver::Call posted;
+    posted.invoke = [](void *context) {
+        auto *self = static_cast<std::pair<std::atomic<int> *, std::vector<std::pair<char, int>> *> *>(context);
+        self->second->push_back({'p', self->first->load()});
+    };
+    std::pair<std::atomic<int> *, std::vector<std::pair<char, int>> *> context{&latest, &ran};
+    posted.context = &context;
+
+    std::atomic<bool> postingDone{false};
+    std::thread poster([&] {
+        for (int i = 1; i <= 1000; ++i) {
+            latest.store(i);
+            HandOver::Post(posted);
+        }
+        postingDone.store(true);
+        HandOver::Run([&] { ran.push_back({'r', latest.load()}); });
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!postingDone.load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(postingDone.load()) << "a post waited for the user-interface thread";
+    while (ran.size() < 2 && std::chrono::steady_clock::now() < deadline)
+        HandOver::Serve();
+    poster.join();
+    const std::vector<std::pair<char, int>> expected{{'p', 1000}, {'r', 1000}};
+    EXPECT_EQ(ran, expected);
 }
 
 TEST(TThread, SuspendedThreadDoesNotRunAndDeleteWithoutStartIsImmediate)

@@ -7,6 +7,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -96,6 +98,67 @@ TEST(VoiceEncoder, MatchesTheReferenceOnRandomAudio)
         ASSERT_EQ(bank.EncodeSample(static_cast<std::int16_t>(sample)), reference.Encode(sample)) << i;
         ASSERT_EQ(bank.Predictor(), reference.valprev) << i;
         ASSERT_EQ(bank.StepIndex(), reference.index) << i;
+    }
+}
+
+// The bulk paths (16-bit samples, and a WAV's little-endian bytes) give the
+// reference's codes, split at every parity and across clipping.
+TEST(VoiceBank, BulkAppendsMatchTheReferenceCodeForCode)
+{
+    std::mt19937 random(11);
+    std::normal_distribution<double> noise(0, 9000);
+    std::vector<int> speech(60001), clipped(40000), alternating(5001);
+    for (std::size_t i = 0; i < speech.size(); ++i)
+        speech[i] = std::clamp(static_cast<int>(10000 * std::sin(i * 0.05) + noise(random) / 4), -32768, 32767);
+    for (std::size_t i = 0; i < clipped.size(); ++i)
+        clipped[i] = std::clamp(static_cast<int>(60000 * std::sin(i * 0.002) + noise(random)), -32768, 32767);
+    for (std::size_t i = 0; i < alternating.size(); ++i)
+        alternating[i] = i % 2 ? -32768 : 32767;
+    const struct {
+        const char *what;
+        const std::vector<int> &samples;
+        std::size_t firstPart; // appended first, the rest in a second call
+        bool littleEndian;
+    } cases[] = {
+        {.what = "speech, one call", .samples = speech, .firstPart = speech.size(), .littleEndian = false},
+        {.what = "speech, odd split", .samples = speech, .firstPart = 777, .littleEndian = false},
+        {.what = "speech from bytes, odd split", .samples = speech, .firstPart = 1, .littleEndian = true},
+        {.what = "clipped, even split", .samples = clipped, .firstPart = 20000, .littleEndian = false},
+        {.what = "clipped from bytes", .samples = clipped, .firstPart = 3, .littleEndian = true},
+        {.what = "full-scale alternation", .samples = alternating, .firstPart = 2501, .littleEndian = false},
+        {.what = "full-scale alternation from bytes", .samples = alternating, .firstPart = 0, .littleEndian = true},
+    };
+    for (const auto &c : cases) {
+        test::ReferenceAdpcm reference;
+        std::vector<int> codes;
+        for (int sample : c.samples)
+            codes.push_back(reference.Encode(sample));
+
+        VoiceBank bank;
+        bank.ClearSlot(7);
+        const auto append = [&](std::size_t from, std::size_t count) {
+            if (c.littleEndian) {
+                std::vector<std::uint8_t> bytes;
+                for (std::size_t i = from; i < from + count; ++i) {
+                    bytes.push_back(static_cast<std::uint8_t>(c.samples[i] & 0xFF));
+                    bytes.push_back(static_cast<std::uint8_t>((c.samples[i] >> 8) & 0xFF));
+                }
+                bank.AppendLittleEndianSamples(7, bytes.data(), count);
+            } else {
+                std::vector<std::int16_t> samples(c.samples.begin() + from, c.samples.begin() + from + count);
+                bank.AppendSamples(7, samples.data(), count);
+            }
+        };
+        append(0, c.firstPart);
+        append(c.firstPart, c.samples.size() - c.firstPart);
+        ASSERT_EQ(bank.Slot(7).Count, c.samples.size()) << c.what;
+        EXPECT_EQ(slotBytes(bank, 7, 16), [&] {
+            auto packed = test::ReferenceAdpcm::Pack(codes);
+            packed.resize(packed.size() + 16, 0);
+            return packed;
+        }()) << c.what;
+        EXPECT_EQ(bank.Predictor(), reference.valprev) << c.what;
+        EXPECT_EQ(bank.StepIndex(), reference.index) << c.what;
     }
 }
 
