@@ -95,7 +95,7 @@ TEST(ProgramEntry, CaptionsGetNothingAppended)
         process.setProcessEnvironment(env);
         // A port that is never there: the program touches no serial line of
         // the machine, which other tests may hold at the same moment.
-        ASSERT_EQ(zmv::config::SaveProgramSettings(zmv::config::ProgramSettingsPath(startDir.path()), "ttyUSB99"), 0);
+        ASSERT_EQ(zmv::config::SaveProgramSettings(zmv::config::ProgramSettingsPath(startDir.path()), "ttyUSB9"), 0);
         process.setWorkingDirectory(startDir.path());
         process.start(QString::fromLocal8Bit(program), {});
         ASSERT_TRUE(process.waitForFinished(30000));
