@@ -1,6 +1,7 @@
 #include "configurator/Texts.h"
 
 #include "link/LinkMessages.h"
+#include "operations/MainPanelControl.h"
 #include "platform/Cp1251.h"
 
 namespace zmv::configurator {
@@ -55,20 +56,7 @@ FormTexts BuiltInFormTexts()
     t.CycleText = QStringLiteral("ЦИКЛ");
     t.HighText = QStringLiteral("ВЫС");
     t.LowText = QStringLiteral("НИЗ");
-    t.GsmStateMessages = QStringList{
-        QStringLiteral("Инициализация модема"),
-        QStringLiteral("Сервисный режим, обновление микропрограммы GSM модуля"),
-        QStringLiteral("Основное питание отсутствует, регистрация в сети GSM невозможна"),
-        QStringLiteral("SIM карта не установлена"),
-        QStringLiteral("SIM карта неисправна или отсутствует"),
-        QStringLiteral("Не верный PIN-код"),
-        QStringLiteral("SIM карта заблокирована, требуется PUK-код"),
-        QStringLiteral("PIN-код принят"),
-        QStringLiteral("Зарегистрирован в домашней сети"),
-        QStringLiteral("Регистрация в процессе..."),
-        QStringLiteral("Зарегистрирован в роуменге"),
-        QStringLiteral("Неизвестное состояние GSM модуля"),
-    };
+    t.GsmStateMessages = operations::DefaultGsmStateMessages();
     t.LinkMessages = link::DefaultLinkMessages();
     t.KeyTableFullText = QStringLiteral("Вся память использована");
     t.KeyExistsPrefix = QStringLiteral("Ключ с кодом: ");

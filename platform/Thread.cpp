@@ -165,17 +165,30 @@ void HandOver::Wake()
     }
 }
 
-void HandOver::run(Call &call)
+namespace {
+
+// Runs a call at once where there is no user-interface thread to hand it
+// to, or where the caller is that thread; false when it must be queued.
+bool runsInPlace(HandOver::Call &call)
 {
-    if (IsUiThread()) {
+    if (HandOver::IsUiThread()) {
         call.invoke(call.context);
-        return;
+        return true;
     }
     if (!QCoreApplication::instance() || wakeFd.load() < 0) {
         std::lock_guard lock(directMutex);
         call.invoke(call.context);
-        return;
+        return true;
     }
+    return false;
+}
+
+} // namespace
+
+void HandOver::run(Call &call)
+{
+    if (runsInPlace(call))
+        return;
     std::unique_lock lock(queueMutex);
     enqueue(call);
     queueDone.wait(lock, [&] { return call.done; });
@@ -183,15 +196,8 @@ void HandOver::run(Call &call)
 
 void HandOver::Post(Call &call)
 {
-    if (IsUiThread()) {
-        call.invoke(call.context);
+    if (runsInPlace(call))
         return;
-    }
-    if (!QCoreApplication::instance() || wakeFd.load() < 0) {
-        std::lock_guard lock(directMutex);
-        call.invoke(call.context);
-        return;
-    }
     std::lock_guard lock(queueMutex);
     if (!call.queued)
         enqueue(call);

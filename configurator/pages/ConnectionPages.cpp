@@ -1,6 +1,7 @@
 #include "configimage/GeneralPage.h"
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
+#include "configurator/WrapCheckBox.h"
 #include "configurator/pages/Pages.h"
 
 #include <QFormLayout>
@@ -180,6 +181,11 @@ void GeneralPage::EditModBusAddressExit()
 
 namespace {
 
+// Long check-box captions wrap at these widths so the page keeps to its area.
+constexpr int kWrapWidth = 180;
+constexpr int kDeliveryWrapWidth = 200;
+constexpr int kEventWrapWidth = 110;
+
 // Sixteen three-state input boxes in two rows of eight.
 QGridLayout *inputBoxes(QWidget *parent, const char *prefix, Checks<16> &boxes)
 {
@@ -210,16 +216,33 @@ void modeBoxes(QWidget *parent, const char *armPrefix, const char *disarmPrefix,
     }
 }
 
+// The inputs and modes on the left, the other events in a column beside them.
+void eventColumns(QGroupBox *group, QVBoxLayout *inputsAndModes, std::initializer_list<QCheckBox *> others)
+{
+    auto *columns = new QHBoxLayout(group);
+    columns->setContentsMargins(4, 2, 4, 2);
+    columns->addLayout(inputsAndModes);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (QCheckBox *box : others)
+        column->addWidget(box);
+    column->addStretch();
+    columns->addLayout(column);
+    columns->addStretch();
+}
+
 } // namespace
 
 ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
 {
     Title = TitleLabel(this, "Label74");
     auto *page = new QVBoxLayout(this);
-    page->setSpacing(4);
+    page->setSpacing(2);
+    page->setContentsMargins(4, 2, 4, 2);
     page->addWidget(Title);
 
     auto *head = new QGridLayout;
+    head->setVerticalSpacing(2);
     page->addLayout(head);
     MaskEditPhone = MaskEdit(this, "MaskEditPhone", QStringLiteral("#99999999999999;1; "));
     ComboBoxGroupNum = DropDownList(this, "ComboBoxGroupNum", {"1", "2", "3", "4", "5", "6", "7", "8"});
@@ -246,9 +269,12 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     GroupBoxConSharD = Group(this, "GroupBoxConSharD", QStringLiteral(" Голосовое оповещение "));
     auto *voice = new QGridLayout(GroupBoxConSharD);
     voice->setVerticalSpacing(2);
+    voice->setContentsMargins(6, 2, 6, 4);
+    voice->setHorizontalSpacing(4);
     CheckBoxCallEn = Check(GroupBoxConSharD, "CheckBoxCallEn", QStringLiteral("Разрешено"));
-    CheckBoxNotACK = Check(GroupBoxConSharD, "CheckBoxNotACK",
-                           QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"));
+    CheckBoxNotACK = WrapCheck(GroupBoxConSharD, "CheckBoxNotACK",
+                           QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"),
+                               kDeliveryWrapWidth);
     ComboBoxDialTranspWaitTime = DropDownList(GroupBoxConSharD, "ComboBoxDialTranspWaitTime");
     ComboBoxOnLineTime = DropDownList(GroupBoxConSharD, "ComboBoxOnLineTime");
     ComboBoxIncomungCallAction = DropDownList(GroupBoxConSharD, "ComboBoxIncomungCallAction",
@@ -256,51 +282,55 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
          QStringLiteral("Принять и перейти в голосовое меню, без пароля (DTMF управление)"),
          QStringLiteral("Отбить (DTMF управление невозможно)"),
          QStringLiteral("Отбить и изменить режим (ОХРАНА/НАБЛЮДЕНИЕ)")});
+    // The switch and the times on one row, the delivery rule wrapped beside them.
     voice->addWidget(CheckBoxCallEn, 0, 0);
-    voice->addWidget(CheckBoxNotACK, 0, 1, 1, 3);
-    voice->addWidget(Label(GroupBoxConSharD, "Label77", QStringLiteral("Время доставки")), 1, 0);
-    voice->addWidget(ComboBoxDialTranspWaitTime, 1, 1);
-    voice->addWidget(Label(GroupBoxConSharD, "Label81", QStringLiteral("Длительность")), 1, 2);
-    voice->addWidget(ComboBoxOnLineTime, 1, 3);
+    voice->addWidget(Label(GroupBoxConSharD, "Label77", QStringLiteral("Время доставки")), 0, 1);
+    voice->addWidget(ComboBoxDialTranspWaitTime, 0, 2);
+    voice->addWidget(Label(GroupBoxConSharD, "Label81", QStringLiteral("Длительность")), 0, 3);
+    voice->addWidget(ComboBoxOnLineTime, 0, 4);
+    voice->addWidget(CheckBoxNotACK, 0, 5);
+    voice->setColumnStretch(5, 1);
     voice->addWidget(Label(GroupBoxConSharD, "Label32", QStringLiteral("Входящий вызов")), 2, 0);
-    voice->addWidget(ComboBoxIncomungCallAction, 2, 1, 1, 3);
+    voice->addWidget(ComboBoxIncomungCallAction, 2, 1, 1, 5);
     // The events that are announced by voice.
     GroupBoxConDial = Group(GroupBoxConSharD, "GroupBoxConDial", QStringLiteral(" События "));
-    auto *voiceEvents = new QVBoxLayout(GroupBoxConDial);
+    auto *voiceEvents = new QVBoxLayout;
     voiceEvents->setSpacing(0);
-    voiceEvents->setContentsMargins(4, 2, 4, 2);
     voiceEvents->addLayout(inputBoxes(GroupBoxConDial, "CheckBoxMaskDInput", CheckBoxMaskDInput));
     auto *voiceModes = new QGridLayout;
     modeBoxes(GroupBoxConDial, "CheckBoxMaskDArm", "CheckBoxMaskDDisarm", CheckBoxMaskDArm, CheckBoxMaskDDisarm,
               voiceModes, 0);
     CheckBoxMaskDPower = Check(GroupBoxConDial, "CheckBoxMaskDPower", QStringLiteral("Системные события"));
-    CheckBoxMaskDTest = Check(GroupBoxConDial, "CheckBoxMaskDTest", QStringLiteral("Тестовое / инфо. сообщения"));
+    CheckBoxMaskDTest = WrapCheck(GroupBoxConDial, "CheckBoxMaskDTest", QStringLiteral("Тестовое / инфо. сообщения"),
+                                  kEventWrapWidth);
     CheckBoxMaskCRestrictedArm = Check(GroupBoxConDial, "CheckBoxMaskCRestrictedArm", QStringLiteral("ЗАЩИТА"));
     CheckBoxMaskDGPS = Check(GroupBoxConDial, "CheckBoxMaskDGPS", QStringLiteral("GPS"));
     CheckBoxMaskCRestrictedArm->hide();
     CheckBoxMaskDGPS->hide();
-    voiceModes->addWidget(CheckBoxMaskDPower, 0, 4);
-    voiceModes->addWidget(CheckBoxMaskDTest, 1, 4);
     voiceEvents->addLayout(voiceModes);
-    voice->addWidget(GroupBoxConDial, 3, 0, 1, 4);
+    eventColumns(GroupBoxConDial, voiceEvents, {CheckBoxMaskDPower, CheckBoxMaskDTest});
+    voice->addWidget(GroupBoxConDial, 3, 0, 1, 6);
 
     GroupBoxInCallToOutsAction = Group(GroupBoxConSharD, "GroupBoxInCallToOutsAction",
                                        QStringLiteral(" Воздействие на реле/выходы при входящем вызове "));
     auto *inCall = new QHBoxLayout(GroupBoxInCallToOutsAction);
+    inCall->setContentsMargins(6, 2, 6, 4);
     ComboBoxICToOUOutN = DropDownList(GroupBoxInCallToOutsAction, "ComboBoxICToOUOutN", OutputItems());
     ComboBoxICToOUScnN = DropDownList(GroupBoxInCallToOutsAction, "ComboBoxICToOUScnN", ReactionItems());
     inCall->addWidget(ComboBoxICToOUOutN);
     inCall->addWidget(ComboBoxICToOUScnN);
     GroupBoxInCallToOutsAction->hide();
-    voice->addWidget(GroupBoxInCallToOutsAction, 5, 0, 1, 4);
+    voice->addWidget(GroupBoxInCallToOutsAction, 5, 0, 1, 6);
     page->addWidget(GroupBoxConSharD);
 
     // SMS notification.
     GroupBoxConSharS = Group(this, "GroupBoxConSharS", QStringLiteral(" SMS "));
     auto *sms = new QGridLayout(GroupBoxConSharS);
     sms->setVerticalSpacing(2);
+    sms->setContentsMargins(6, 2, 6, 4);
     CheckBoxSMSEn = Check(GroupBoxConSharS, "CheckBoxSMSEn", QStringLiteral("Разрешено"));
-    CheckBoxDebugMode = Check(GroupBoxConSharS, "CheckBoxDebugMode", QStringLiteral("Контроль ошибок управляющих сообщений"));
+    CheckBoxDebugMode = WrapCheck(GroupBoxConSharS, "CheckBoxDebugMode",
+                                  QStringLiteral("Контроль ошибок управляющих сообщений"), kWrapWidth);
     CheckBoxJointUse = Check(GroupBoxConSharS, "CheckBoxJointUse", QStringLiteral("Режим управления подчиненным контроллером"));
     CheckBoxJointUse->hide();
     ComboBoxSMSTranspWaitTime = DropDownList(GroupBoxConSharS, "ComboBoxSMSTranspWaitTime");
@@ -308,35 +338,34 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     ComboBoxUserId = DropDownList(GroupBoxConSharS, "ComboBoxUserId",
                                   {QStringLiteral("Код ключа TouchMem"), QStringLiteral("Имя пользователя")});
     sms->addWidget(CheckBoxSMSEn, 0, 0);
-    sms->addWidget(CheckBoxDebugMode, 0, 1, 1, 3);
-    sms->addWidget(Label(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки")), 1, 0);
-    sms->addWidget(ComboBoxSMSTranspWaitTime, 1, 1);
-    sms->addWidget(Label(GroupBoxConSharS, "LabelProtocolAlias", QStringLiteral("Язык интерфейса")), 1, 2);
-    sms->addWidget(ComboBoxLang, 1, 3);
+    sms->addWidget(Label(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки")), 0, 1);
+    sms->addWidget(ComboBoxSMSTranspWaitTime, 0, 2);
+    sms->addWidget(CheckBoxDebugMode, 0, 3, 1, 3);
     sms->addWidget(Label(GroupBoxConSharS, "Label67", QStringLiteral("В сообщении передавать")), 2, 0);
-    sms->addWidget(ComboBoxUserId, 2, 1);
+    sms->addWidget(ComboBoxUserId, 2, 1, 1, 2);
+    sms->addWidget(Label(GroupBoxConSharS, "LabelProtocolAlias", QStringLiteral("Язык интерфейса")), 2, 3);
+    sms->addWidget(ComboBoxLang, 2, 4);
+    sms->setColumnStretch(5, 1);
     // The events that are reported by SMS.
     GroupBoxConSMS = Group(GroupBoxConSharS, "GroupBoxConSMS", QStringLiteral(" События "));
-    auto *smsEvents = new QVBoxLayout(GroupBoxConSMS);
+    auto *smsEvents = new QVBoxLayout;
     smsEvents->setSpacing(0);
-    smsEvents->setContentsMargins(4, 2, 4, 2);
     smsEvents->addLayout(inputBoxes(GroupBoxConSMS, "CheckBoxMaskSInput", CheckBoxMaskSInput));
     auto *smsModes = new QGridLayout;
     modeBoxes(GroupBoxConSMS, "CheckBoxMaskSArm", "CheckBoxMaskSDisarm", CheckBoxMaskSArm, CheckBoxMaskSDisarm,
               smsModes, 0);
     CheckBoxMaskSPower = Check(GroupBoxConSMS, "CheckBoxMaskSPower", QStringLiteral("Системные события"));
-    CheckBoxMaskSTest = Check(GroupBoxConSMS, "CheckBoxMaskSTest", QStringLiteral("Тестовое / инфо. сообщения"));
+    CheckBoxMaskSTest = WrapCheck(GroupBoxConSMS, "CheckBoxMaskSTest", QStringLiteral("Тестовое / инфо. сообщения"),
+                                  kEventWrapWidth);
     CheckBoxMaskSProfile = Check(GroupBoxConSMS, "CheckBoxMaskSProfile", QStringLiteral("Профиль"));
     CheckBoxMaskSRestrictedArm = Check(GroupBoxConSMS, "CheckBoxMaskSRestrictedArm", QStringLiteral("ЗАЩИТА"));
     CheckBoxMaskSGPS = Check(GroupBoxConSMS, "CheckBoxMaskSGPS", QStringLiteral("GPS"));
     CheckBoxMaskSRestrictedArm->hide();
     CheckBoxMaskSGPS->hide();
     CheckBoxMaskSProfile->hide();
-    smsModes->addWidget(CheckBoxMaskSPower, 0, 4);
-    smsModes->addWidget(CheckBoxMaskSTest, 1, 4);
-    smsModes->addWidget(CheckBoxMaskSProfile, 2, 4);
     smsEvents->addLayout(smsModes);
-    sms->addWidget(GroupBoxConSMS, 3, 0, 1, 4);
+    eventColumns(GroupBoxConSMS, smsEvents, {CheckBoxMaskSPower, CheckBoxMaskSTest, CheckBoxMaskSProfile});
+    sms->addWidget(GroupBoxConSMS, 3, 0, 1, 6);
     page->addWidget(GroupBoxConSharS);
     page->addStretch();
 

@@ -14,6 +14,11 @@ PagePanel::PagePanel(const char *panelName, QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
 }
 
+int PagePanel::heightForWidth(int width) const
+{
+    return isHidden() ? -1 : QWidget::heightForWidth(width);
+}
+
 HiddenPanel::HiddenPanel(const char *panelName, const QString &title, QWidget *parent)
     : PagePanel(panelName, parent)
 {

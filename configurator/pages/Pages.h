@@ -38,6 +38,10 @@ class PagePanel : public QWidget {
 public:
     PagePanel(const char *panelName, QWidget *parent);
     QLabel *Title = nullptr; // the label that shows the page's node text, or null
+
+    // The page stack asks every page, shown or not, for its height at a
+    // width; a hidden page must not make the shown one scroll.
+    int heightForWidth(int width) const override;
 };
 
 template <int N>

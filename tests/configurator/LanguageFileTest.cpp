@@ -190,7 +190,7 @@ protected:
         WindowFixture::SetUp();
         // A port that is never there: the port probe shows the same on every run.
         ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
-                                              "ttyUSB99"),
+                                              "ttyUSB9"),
                   0);
     }
 

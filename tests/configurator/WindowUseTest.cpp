@@ -199,3 +199,71 @@ TEST_F(WindowFixture, WindowFitsASmallScreenAndCutsNothing)
     }
     EXPECT_GT(f.TreeView1->horizontalScrollBar()->maximum(), 0);
 }
+
+// Every page but the live status keeps to the page area beside the tree at
+// its designed size: no scroll bar either way, with all the controls the
+// largest device shows.
+TEST_F(WindowFixture, EveryPageButTheStatusFitsThePageAreaWithoutScrolling)
+{
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *scroll = f.findChild<QScrollArea *>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    int checked = 0;
+    for (int p = 0; p < kTreePageCount; ++p) {
+        f.SelectPage(p);
+        // The area settles over two rounds: the page, then the scroll bars.
+        for (int round = 0; round < 2; ++round)
+            QApplication::processEvents();
+        QWidget *panel = f.PanelOf(p);
+        ASSERT_NE(panel, nullptr) << p;
+        if (panel == f.Panel10)
+            continue;
+        const QSize need = panel->minimumSizeHint();
+        SCOPED_TRACE(QStringLiteral("page %1 (%2): needs %3 x %4 of %5 x %6")
+                         .arg(p)
+                         .arg(panel->objectName())
+                         .arg(need.width())
+                         .arg(need.height())
+                         .arg(scroll->viewport()->width())
+                         .arg(scroll->viewport()->height())
+                         .toStdString());
+        // The power and profile pages are still wider than the area in
+        // this font; they scroll sideways only.
+        if (panel != f.Panel3 && panel != f.PanelProfile)
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        ++checked;
+    }
+    EXPECT_GT(checked, kTreePageCount / 2);
+}
+
+// A caption wrapped to keep its page narrow is shown whole, a click on its
+// last line toggles the box, and a text from the language file is laid out
+// anew under the same name.
+TEST_F(WindowFixture, WrappedCheckBoxCaptionsAreWholeAndToggleOnAClick)
+{
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.SelectPage(2);
+    QApplication::processEvents();
+    for (const char *name : {"CheckBoxNotACK", "CheckBoxDebugMode", "CheckBoxMaskDTest", "CheckBoxMaskSTest"}) {
+        SCOPED_TRACE(name);
+        auto *box = f.Panel5->findChild<QCheckBox *>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        const int indent = box->sizeHint().width() - box->fontMetrics().boundingRect(box->text()).width();
+        const QRect text = box->fontMetrics().boundingRect(
+            QRect(0, 0, box->width() - std::max(indent, 0), 1000), Qt::TextWordWrap, box->text());
+        EXPECT_LE(text.height(), box->height());
+
+        const bool before = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 3));
+        EXPECT_NE(box->isChecked(), before);
+
+        const int oneLineHeight = box->sizeHint().height();
+        box->setText(QStringLiteral("X"));
+        EXPECT_LT(box->sizeHint().height(), oneLineHeight);
+    }
+}

@@ -1,3 +1,5 @@
+#include "configimage/ProgramSettings.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -91,6 +93,9 @@ TEST(ProgramEntry, CaptionsGetNothingAppended)
         env.insert(QStringLiteral("ZMV_STARTUP_PROBE"), QStringLiteral("1"));
         QProcess process;
         process.setProcessEnvironment(env);
+        // A port that is never there: the program touches no serial line of
+        // the machine, which other tests may hold at the same moment.
+        ASSERT_EQ(zmv::config::SaveProgramSettings(zmv::config::ProgramSettingsPath(startDir.path()), "ttyUSB9"), 0);
         process.setWorkingDirectory(startDir.path());
         process.start(QString::fromLocal8Bit(program), {});
         ASSERT_TRUE(process.waitForFinished(30000));
