@@ -57,10 +57,6 @@ void snapshotInto(Snapshot &s, const QString &prefix, TForm1 &f, QObject *part =
     auto put = [&](const QString &key, const QString &value) { s[prefix + key] = value; };
     put(QStringLiteral("title"), f.windowTitle());
     for (QObject *o : (part ? part : &f)->findChildren<QObject *>()) {
-        // The port panel says whether the machine's first serial port answers
-        // at that moment, which other programs decide, not the language file.
-        if (o->objectName() == QLatin1String("StatusPanel1"))
-            continue;
         const QString at = pathOf(o, &f);
         if (auto *w = qobject_cast<QWidget *>(o))
             put(at + QStringLiteral(":hidden"), w->isHidden() ? QStringLiteral("1") : QStringLiteral("0"));
