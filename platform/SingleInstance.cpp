@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
@@ -10,11 +11,19 @@ namespace zmv {
 SingleInstance::SingleInstance(const QString &applicationTitle)
 {
     const QByteArray key = QCryptographicHash::hash(applicationTitle.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    serverName_ = QStringLiteral("zmv-") + QString::fromLatin1(key);
+    const QString name = QStringLiteral("zmv-") + QString::fromLatin1(key);
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    lockPath_ = dir + QLatin1Char('/') + serverName_ + QStringLiteral(".lock");
+    lockPath_ = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
+    // The request to come forward goes through a socket beside the lock, so
+    // it reaches the copy that holds this lock and no copy of another
+    // session. A bare name would put the socket in the shared temporary
+    // directory; it serves only where the full path is too long for a local
+    // socket's address.
+    const QString socketPath = dir + QLatin1Char('/') + name + QStringLiteral(".socket");
+    constexpr int kSocketPathLimit = 100; // sockaddr_un holds 108 bytes
+    serverName_ = QFile::encodeName(socketPath).size() < kSocketPathLimit ? socketPath : name;
 }
 
 SingleInstance::~SingleInstance() = default;

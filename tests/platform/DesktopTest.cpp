@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -104,3 +105,36 @@ TEST(Dialogs, MailLinkAndClipboard)
 }
 
 #include "DesktopTest.moc"
+
+// Copies of two sessions (two runtime directories) never reach each other:
+// the request to come forward goes to the copy that holds the same lock.
+TEST(SingleInstance, CopiesOfAnotherSessionAreNotAskedToComeForward)
+{
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir sessionA, sessionB;
+    ASSERT_TRUE(sessionA.isValid() && sessionB.isValid());
+    QFile::setPermissions(sessionA.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(sessionB.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString title = QStringLiteral("ZMV session test");
+
+    qputenv("XDG_RUNTIME_DIR", sessionA.path().toUtf8());
+    SingleInstance inA(title);
+    int callsInA = 0;
+    inA.OnSecondCopy = [&] { ++callsInA; };
+    ASSERT_TRUE(inA.TryAcquire());
+    EXPECT_TRUE(inA.ServerName().startsWith(sessionA.path())) << inA.ServerName().toStdString();
+
+    qputenv("XDG_RUNTIME_DIR", sessionB.path().toUtf8());
+    SingleInstance inB(title);
+    int callsInB = 0;
+    inB.OnSecondCopy = [&] { ++callsInB; };
+    ASSERT_TRUE(inB.TryAcquire());
+    SingleInstance secondInB(title);
+    EXPECT_FALSE(secondInB.TryAcquire());
+    for (int i = 0; i < 50 && callsInB == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(callsInB, 1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(callsInA, 0);
+    qputenv("XDG_RUNTIME_DIR", previous);
+}
