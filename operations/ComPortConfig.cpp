@@ -3,7 +3,7 @@
 #include "operations/DeviceWindow.h"
 #include "platform/ComComboBox.h"
 #include "platform/ComPort.h"
-#include "platform/Dialogs.h"
+#include "platform/PortChoice.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,16 +58,7 @@ TFormCOMPortConfig::TFormCOMPortConfig(TComPort &port, std::function<void(const 
 
 void TFormCOMPortConfig::Button1Click()
 {
-    port_.Port = ComComboBox1->Text().trimmed().toStdString();
-    try {
-        if (!port_.Connected())
-            port_.Open();
-    } catch (const EComPort &) {
-        MessageBox(this, OpenErrorText, windowTitle(), MB_OK | MB_ICONWARNING);
-    }
-    const bool open = port_.Connected();
-    showPort_(open ? QString::fromStdString(port_.Port) : QStringLiteral("NC"));
-    if (open)
+    if (OpenChosenPort(this, port_, ComComboBox1->Text(), OpenErrorText, showPort_))
         accept();
 }
 
@@ -84,8 +75,7 @@ void TFormCOMPortConfig::done(int result)
 
 void TFormCOMPortConfig::FormClose()
 {
-    // Probe opens (an open port counts as open) and closes again, silently.
-    showPort_(port_.Probe() ? QString::fromStdString(port_.Port) : QStringLiteral("NC"));
+    ShowProbedPort(port_, showPort_);
 }
 
 void ChooseComPort(DeviceWindow &window, DeviceOperations &poller)

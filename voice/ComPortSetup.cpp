@@ -2,7 +2,7 @@
 
 #include "platform/ComComboBox.h"
 #include "platform/ComPort.h"
-#include "platform/Dialogs.h"
+#include "platform/PortChoice.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -40,15 +40,7 @@ TFormCOMPortSetup::TFormCOMPortSetup(TComPort &port, std::function<void(const QS
 
 void TFormCOMPortSetup::Button1Click()
 {
-    port_.Port = ComComboBox1->Text().trimmed().toStdString();
-    try {
-        port_.Open();
-    } catch (const EComPort &) {
-        MessageBox(this, OpenErrorText, windowTitle(), MB_OK | MB_ICONWARNING);
-    }
-    const bool open = port_.Connected();
-    showPort_(open ? QString::fromStdString(port_.Port) : QStringLiteral("NC"));
-    if (open)
+    if (OpenChosenPort(this, port_, ComComboBox1->Text(), OpenErrorText, showPort_))
         accept();
 }
 
@@ -65,7 +57,7 @@ void TFormCOMPortSetup::done(int result)
 
 void TFormCOMPortSetup::FormClose()
 {
-    showPort_(port_.Probe() ? QString::fromStdString(port_.Port) : QStringLiteral("NC"));
+    ShowProbedPort(port_, showPort_);
 }
 
 } // namespace zmv::voice
