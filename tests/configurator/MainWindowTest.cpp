@@ -19,20 +19,6 @@ using namespace zmv::configurator::test;
 
 namespace {
 
-// The panel the page area shows: the only one of its panels not hidden.
-QWidget *shownPanel(TForm1 &form)
-{
-    auto *area = form.findChild<QWidget *>(QStringLiteral("PageArea"));
-    QWidget *shown = nullptr;
-    for (auto *panel : area->findChildren<PagePanel *>(Qt::FindDirectChildrenOnly)) {
-        if (panel->isHidden())
-            continue;
-        EXPECT_EQ(shown, nullptr) << "two panels shown";
-        shown = panel;
-    }
-    return shown;
-}
-
 // Shown on the page: not hidden on its way up to its panel.
 bool shownOnPage(QWidget *w, QWidget *panel)
 {

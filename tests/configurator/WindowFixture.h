@@ -13,6 +13,20 @@
 
 namespace zmv::configurator::test {
 
+// The panel the page area shows: the only one of its panels not hidden.
+inline QWidget *shownPanel(TForm1 &form)
+{
+    auto *area = form.findChild<QWidget *>(QStringLiteral("PageArea"));
+    QWidget *shown = nullptr;
+    for (auto *panel : area->findChildren<PagePanel *>(Qt::FindDirectChildrenOnly)) {
+        if (panel->isHidden())
+            continue;
+        EXPECT_EQ(shown, nullptr) << "two panels shown";
+        shown = panel;
+    }
+    return shown;
+}
+
 // One message box the window showed.
 struct ShownBox {
     QString Text;
