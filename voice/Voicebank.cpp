@@ -294,28 +294,27 @@ void VoiceBank::Appended(VoiceSlot &slot, std::size_t n)
     slot.Count = newCount;
 }
 
-void VoiceBank::AppendSamples(std::uint8_t slot, const std::int16_t *samples, std::size_t count)
+template <class Source>
+void VoiceBank::appendEncoded(std::uint8_t slot, Source source, std::size_t count)
 {
     const std::size_t n = Room(slot, count);
     if (n == 0)
         return;
     EncoderState state = stateOf(Predictor_, StepIndex_);
-    encodeInto(state, NativeSamples{samples}, n, Slots_[slot].Data, Slots_[slot].Count);
+    encodeInto(state, source, n, Slots_[slot].Data, Slots_[slot].Count);
     Predictor_ = state.predictor;
     StepIndex_ = stepIndexOf(state);
     Appended(Slots_[slot], n);
 }
 
+void VoiceBank::AppendSamples(std::uint8_t slot, const std::int16_t *samples, std::size_t count)
+{
+    appendEncoded(slot, NativeSamples{samples}, count);
+}
+
 void VoiceBank::AppendLittleEndianSamples(std::uint8_t slot, const std::uint8_t *bytes, std::size_t count)
 {
-    const std::size_t n = Room(slot, count);
-    if (n == 0)
-        return;
-    EncoderState state = stateOf(Predictor_, StepIndex_);
-    encodeInto(state, LittleEndianSamples{bytes}, n, Slots_[slot].Data, Slots_[slot].Count);
-    Predictor_ = state.predictor;
-    StepIndex_ = stepIndexOf(state);
-    Appended(Slots_[slot], n);
+    appendEncoded(slot, LittleEndianSamples{bytes}, count);
 }
 
 std::uint32_t VoiceBank::FreeSamples() const { return VoiceCapacity - UsedSamples(); }

@@ -115,6 +115,9 @@ private:
     void EmptySlot(VoiceSlot &slot);
     // How many of count codes the slot takes now.
     std::size_t Room(std::uint8_t slot, std::size_t count) const;
+    // Encodes up to `count` samples from `source` into a slot, as far as it has room.
+    template <class Source>
+    void appendEncoded(std::uint8_t slot, Source source, std::size_t count);
     void Appended(VoiceSlot &slot, std::size_t n);
 
     VoiceSlot *Slots_;
