@@ -1,0 +1,76 @@
+// The controller emulator on its own, for trying the programs by hand:
+//
+//   build-test/tests/controller_emulator [--baud N]
+//
+// prints the pseudo-terminal it serves ("pts/N", the name to type in a
+// program's port dialog) and plays a controller with live values that
+// change each second until it is stopped (Ctrl-C).
+
+#include "tests/emulator/ControllerEmulator.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+volatile std::sig_atomic_t stop = 0;
+
+void onSignal(int)
+{
+    stop = 1;
+}
+
+// A controller on mains with a charged battery, a signal, some inputs up
+// and a board warming and cooling slowly.
+zmv::DeviceState liveState(int tick)
+{
+    zmv::DeviceState state{};
+    state.Year = 26;
+    state.Month = 12;
+    state.Day = 17;
+    state.Hour = static_cast<std::uint8_t>(tick / 3600 % 24);
+    state.Minute = static_cast<std::uint8_t>(tick / 60 % 60);
+    state.Second = static_cast<std::uint8_t>(tick % 60);
+    for (int n = 0; n < 16; ++n)
+        state.InputValues[n] = static_cast<std::uint16_t>((n * 256 + tick * 64) % 4096);
+    state.MainsVoltage = static_cast<std::uint8_t>(120 + tick % 10);
+    state.BatteryCharge = static_cast<std::uint8_t>(60 + tick % 40);
+    state.SignalFlags = static_cast<std::uint8_t>(tick % 32);
+    state.ValidFlags = 0x03;
+    state.InputLeds = static_cast<std::uint16_t>(1u << (tick % 16));
+    state.OutputLeds = static_cast<std::uint8_t>(1u << (tick % 7));
+    state.GsmState = static_cast<std::uint8_t>(tick % 11);
+    state.ModemTemperature = static_cast<std::int8_t>(20 + tick % 30);
+    state.Balance = 123.45f;
+    return state;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int baud = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--baud") == 0 && i + 1 < argc) {
+            baud = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: %s [--baud N]\n", argv[0]);
+            return 2;
+        }
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    zmv::test::ControllerEmulator device;
+    device.SetBaud(baud);
+    std::printf("%s\n", device.PortName().c_str());
+    std::fflush(stdout);
+    for (int tick = 0; !stop; ++tick) {
+        device.SetState(liveState(tick));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    return 0;
+}
