@@ -1,5 +1,6 @@
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
+#include "configurator/WrapControls.h"
 #include "configurator/pages/Pages.h"
 
 #include "configimage/NumberText.h"
@@ -256,17 +257,44 @@ QComboBox *ClockPage::CellCombo(int column, int row) const
 
 namespace {
 
+// The page keeps to the page area beside the tree: two columns, the
+// captions of the action rows and the long check boxes wrapped.
+constexpr int kLeftColumnText = 305;     // widest text of the mains and battery groups
+constexpr int kRightColumnText = 330;    // of the temperature, indication and tamper groups
+constexpr int kActionCaption = 122;      // the caption before an output and a reaction list
+constexpr int kLevelActionCaption = 80;  // before a level, an output and a reaction list
+
+QGridLayout *groupGrid(QGroupBox *group)
+{
+    auto *grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
+// A list no narrower than its longest item with the arrow, and no wider:
+// the style's own estimate leaves room for an icon these lists never show.
+void fitToItems(QComboBox *box, const QStringList &items)
+{
+    int widest = 0;
+    for (const QString &item : items)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(item));
+    box->setMinimumContentsLength(0);
+    box->setMinimumWidth(widest + 30);
+}
+
 // One row of a group's grid: a caption, then an output list and a reaction
 // list, read as a sentence ("При вскрытии устройства: Реле 1, включить").
 void addOutputAction(QGridLayout *grid, int row, QWidget *parent, const char *captionName, const QString &caption,
-                     QComboBox *&out, const char *outName, QComboBox *&scn, const char *scnName)
+                     int captionWidth, QComboBox *&out, const char *outName, QComboBox *&scn, const char *scnName)
 {
     out = DropDownList(parent, outName, OutputItems());
     scn = DropDownList(parent, scnName, ReactionItems());
     // Never so narrow that an item is cut.
-    out->setMinimumWidth(listWidth(OutputItems(), out->font()));
-    scn->setMinimumWidth(listWidth(ReactionItems(), scn->font()));
-    grid->addWidget(Label(parent, captionName, caption), row, 0);
+    fitToItems(out, OutputItems());
+    fitToItems(scn, ReactionItems());
+    grid->addWidget(WrapCaption(parent, captionName, caption, captionWidth), row, 0);
     grid->addWidget(out, row, 1);
     grid->addWidget(scn, row, 2);
 }
@@ -285,13 +313,21 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
 {
     Title = TitleLabel(this, "Label23");
     auto *page = new QGridLayout(this);
+    page->setContentsMargins(4, 2, 4, 2);
     page->setVerticalSpacing(4);
+    page->setHorizontalSpacing(6);
     page->addWidget(Title, 0, 0, 1, 2);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    left->setSpacing(4);
+    right->setSpacing(4);
+    page->addLayout(left, 1, 0);
+    page->addLayout(right, 1, 1);
+    page->setRowStretch(1, 1);
 
     // Mains power.
     GroupBox9 = Group(this, "GroupBox9", QStringLiteral(" Основное питание "));
-    auto *mains = new QGridLayout(GroupBox9);
-    mains->setVerticalSpacing(2);
+    auto *mains = groupGrid(GroupBox9);
     ComboBoxPowerSignAverTime = DropDownList(GroupBox9, "ComboBoxPowerSignAverTime");
     ComboBoxRecoveryTime = DropDownList(GroupBox9, "ComboBoxRecoveryTime");
     CheckBoxExtPowerFault = Check(GroupBox9, "CheckBoxExtPowerFault",
@@ -301,20 +337,27 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     CheckBoxAsFaultSendGPSPos = Check(GroupBox9, "CheckBoxAsFaultSendGPSPos",
                                       QStringLiteral("Отправить GPS информацию"));
     CheckBoxAsFaultSendGPSPos->hide();
-    mains->addWidget(Label(GroupBox9, "Label2", QStringLiteral("Усреднение")), 0, 0);
-    mains->addWidget(ComboBoxPowerSignAverTime, 0, 1);
-    mains->addWidget(Label(GroupBox9, "Label3", QStringLiteral("Не чаще")), 1, 0);
-    mains->addWidget(ComboBoxRecoveryTime, 1, 1);
-    mains->addWidget(CheckBoxExtPowerFault, 2, 0, 1, 3);
-    mains->addWidget(CheckBoxExtPowerRec, 3, 0, 1, 3);
-    addOutputAction(mains, 4, GroupBox9, nullptr, QStringLiteral("При падении питания"), ComboBoxFltBrdArriveOut,
-                    "ComboBoxFltBrdArriveOut", ComboBoxFltBrdArriveScn, "ComboBoxFltBrdArriveScn");
-    addOutputAction(mains, 5, GroupBox9, nullptr, QStringLiteral("При восстановлении питания"), ComboBoxFltBrdRecoveryOut,
-                    "ComboBoxFltBrdRecoveryOut", ComboBoxFltBrdRecoveryScn, "ComboBoxFltBrdRecoveryScn");
+    auto *timing = new QHBoxLayout;
+    timing->setSpacing(4);
+    timing->addWidget(Label(GroupBox9, "Label2", QStringLiteral("Усреднение")));
+    timing->addWidget(ComboBoxPowerSignAverTime);
+    timing->addSpacing(8);
+    timing->addWidget(Label(GroupBox9, "Label3", QStringLiteral("Не чаще")));
+    timing->addWidget(ComboBoxRecoveryTime);
+    timing->addStretch();
+    mains->addLayout(timing, 0, 0, 1, 3);
+    mains->addWidget(CheckBoxExtPowerFault, 1, 0, 1, 3);
+    mains->addWidget(CheckBoxExtPowerRec, 2, 0, 1, 3);
+    addOutputAction(mains, 3, GroupBox9, nullptr, QStringLiteral("При падении питания"), kActionCaption,
+                    ComboBoxFltBrdArriveOut, "ComboBoxFltBrdArriveOut", ComboBoxFltBrdArriveScn,
+                    "ComboBoxFltBrdArriveScn");
+    addOutputAction(mains, 4, GroupBox9, nullptr, QStringLiteral("При восстановлении питания"), kActionCaption,
+                    ComboBoxFltBrdRecoveryOut, "ComboBoxFltBrdRecoveryOut", ComboBoxFltBrdRecoveryScn,
+                    "ComboBoxFltBrdRecoveryScn");
     GroupBox21 = Group(GroupBox9, "GroupBox21", QStringLiteral(" Текущее значение "));
     auto *current = GroupBox21;
     auto *cur = new QHBoxLayout(current);
-    cur->setContentsMargins(6, 2, 6, 2);
+    cur->setContentsMargins(6, 0, 6, 2);
     LabelMainPower = valueLabel(current, "LabelMainPower");
     ProgressBarMainPower = Make<QProgressBar>(current, "ProgressBarMainPower");
     ProgressBarMainPower->setRange(0, 165);
@@ -323,14 +366,13 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     ProgressBarMainPower->setMaximumHeight(14);
     cur->addWidget(ProgressBarMainPower, 1);
     cur->addWidget(LabelMainPower);
-    mains->addWidget(current, 6, 0, 1, 3);
-    mains->setRowStretch(7, 1);
-    page->addWidget(GroupBox9, 1, 0);
+    mains->addWidget(current, 5, 0, 1, 3);
+    mains->setColumnStretch(0, 1);
+    left->addWidget(GroupBox9);
 
     // Battery: the two borders and the charge as three upright bars.
     GroupBox1 = Group(this, "GroupBox1", QStringLiteral(" Батарея "));
-    auto *battery = new QGridLayout(GroupBox1);
-    battery->setVerticalSpacing(2);
+    auto *battery = groupGrid(GroupBox1);
     TrackBarDischargeWarn = TrackBar(GroupBox1, "TrackBarDischargeWarn", 0, 100, Qt::Vertical);
     TrackBarDischargeWarn->setToolTip(QStringLiteral("Первая граница разряда"));
     TrackBarDischargeAlarm = TrackBar(GroupBox1, "TrackBarDischargeAlarm", 0, 100, Qt::Vertical);
@@ -364,31 +406,31 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     bars->addWidget(LabelBatMsg, 0, 3, 2, 1);
     bars->setColumnStretch(3, 1);
     battery->addLayout(bars, 0, 0, 1, 3);
-    CheckBoxBatteryDischargeWarnEventEn = Check(GroupBox1, "CheckBoxBatteryDischargeWarnEventEn",
-        QStringLiteral("Формировать сообщение при разряде до первой границы"));
-    CheckBoxBatteryDischargeAlarmEventEn = Check(GroupBox1, "CheckBoxBatteryDischargeAlarmEventEn",
-        QStringLiteral("Формировать сообщение при разряде до второй границы"));
+    CheckBoxBatteryDischargeWarnEventEn = WrapCheck(GroupBox1, "CheckBoxBatteryDischargeWarnEventEn",
+        QStringLiteral("Формировать сообщение при разряде до первой границы"), kLeftColumnText - 20);
+    CheckBoxBatteryDischargeAlarmEventEn = WrapCheck(GroupBox1, "CheckBoxBatteryDischargeAlarmEventEn",
+        QStringLiteral("Формировать сообщение при разряде до второй границы"), kLeftColumnText - 20);
     CheckBoxAsDischargeSendGPSPos = Check(GroupBox1, "CheckBoxAsDischargeSendGPSPos",
                                           QStringLiteral("Отправить GPS информацию"));
     CheckBoxAsDischargeSendGPSPos->hide();
     battery->addWidget(CheckBoxBatteryDischargeWarnEventEn, 1, 0, 1, 3);
     battery->addWidget(CheckBoxBatteryDischargeAlarmEventEn, 2, 0, 1, 3);
-    addOutputAction(battery, 3, GroupBox1, nullptr, QStringLiteral("При разряде до 1-й границы"),
+    addOutputAction(battery, 3, GroupBox1, nullptr, QStringLiteral("При разряде до 1-й границы"), kActionCaption,
                     ComboBoxDischWarnBrdArrOut, "ComboBoxDischWarnBrdArrOut", ComboBoxDischWarnBrdArrScn,
                     "ComboBoxDischWarnBrdArrScn");
-    addOutputAction(battery, 4, GroupBox1, nullptr, QStringLiteral("При разряде до 2-й границы"),
+    addOutputAction(battery, 4, GroupBox1, nullptr, QStringLiteral("При разряде до 2-й границы"), kActionCaption,
                     ComboBoxDischAlarmBrdArrOut, "ComboBoxDischAlarmBrdArrOut", ComboBoxDischAlarmBrdArrScn,
                     "ComboBoxDischAlarmBrdArrScn");
+    battery->setColumnStretch(0, 1);
     battery->setRowStretch(5, 1);
-    page->addWidget(GroupBox1, 2, 0, 2, 1);
+    left->addWidget(GroupBox1, 1);
 
     // Board temperature: the border bars span the output and reaction
     // columns of the action rows, their labels stand over the level lists.
     GroupBox29 = Group(this, "GroupBox29", QStringLiteral(" Температура системной платы "));
-    auto *temp = new QGridLayout(GroupBox29);
-    temp->setVerticalSpacing(2);
-    CheckBoxTemperatureEvent = Check(GroupBox29, "CheckBoxTemperatureEvent",
-                                     QStringLiteral("Оповещать о выходе температуры за указанные пределы"));
+    auto *temp = groupGrid(GroupBox29);
+    CheckBoxTemperatureEvent = WrapCheck(GroupBox29, "CheckBoxTemperatureEvent",
+        QStringLiteral("Оповещать о выходе температуры за указанные пределы"), kRightColumnText - 20);
     TrackBarTemperatLowBorder = TrackBar(GroupBox29, "TrackBarTemperatLowBorder", -40, 90, Qt::Horizontal);
     TrackBarTemperatHiBorder = TrackBar(GroupBox29, "TrackBarTemperatHiBorder", -40, 90, Qt::Horizontal);
     LabelLowBorder = valueLabel(GroupBox29, "LabelLowBorder");
@@ -403,12 +445,12 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     ComboBoxHiBorderLevel = DropDownList(GroupBox29, "ComboBoxHiBorderLevel");
     ComboBoxLoBorderLevel = DropDownList(GroupBox29, "ComboBoxLoBorderLevel");
     for (QComboBox *level : {ComboBoxHiBorderLevel, ComboBoxLoBorderLevel})
-        level->setMinimumContentsLength(6); // "-39° C"
-    addOutputAction(temp, 3, GroupBox29, "Label134", QStringLiteral("При превышении"), ComboBoxHiBorderOut,
-                    "ComboBoxHiBorderOut", ComboBoxHiBorderScn, "ComboBoxHiBorderScn");
+        fitToItems(level, {QStringLiteral("-39° C"), QStringLiteral("89° C")});
+    addOutputAction(temp, 3, GroupBox29, "Label134", QStringLiteral("При превышении"), kLevelActionCaption,
+                    ComboBoxHiBorderOut, "ComboBoxHiBorderOut", ComboBoxHiBorderScn, "ComboBoxHiBorderScn");
     temp->addWidget(ComboBoxHiBorderLevel, 3, 3);
-    addOutputAction(temp, 4, GroupBox29, "Label135", QStringLiteral("При падении ниже"), ComboBoxLoBorderOut,
-                    "ComboBoxLoBorderOut", ComboBoxLoBorderScn, "ComboBoxLoBorderScn");
+    addOutputAction(temp, 4, GroupBox29, "Label135", QStringLiteral("При падении ниже"), kLevelActionCaption,
+                    ComboBoxLoBorderOut, "ComboBoxLoBorderOut", ComboBoxLoBorderScn, "ComboBoxLoBorderScn");
     temp->addWidget(ComboBoxLoBorderLevel, 4, 3);
     // The live reading: a caption (or why there is none), a bar, the value.
     LabelTemperature = Label(GroupBox29, "LabelTemperature", QStringLiteral("Текущее значение"));
@@ -423,41 +465,41 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     reading->addWidget(ProgressBarModemTemperature, 1);
     reading->addWidget(LabelTempCurVal);
     temp->addLayout(reading, 5, 0, 1, 4);
-    temp->setRowStretch(6, 1); // spare height below, not between the rows
-    page->addWidget(GroupBox29, 1, 1);
+    temp->setColumnStretch(1, 1);
+    temp->setColumnStretch(2, 1);
+    right->addWidget(GroupBox29);
 
     // Indication and tamper.
     GroupBox23 = Group(this, "GroupBox23", QStringLiteral(" Индикация "));
     auto *ind = new QVBoxLayout(GroupBox23);
+    ind->setContentsMargins(6, 2, 6, 4);
     ind->setSpacing(2);
-    ComboBoxIndFunction = DropDownList(GroupBox23, "ComboBoxIndFunction");
-    CheckBoxAlarmBlinking = Check(GroupBox23, "CheckBoxAlarmBlinking",
-                                  QStringLiteral("Показывать прошедшую активность входов вспышками"));
-    CheckBoxDisableLedsAtCoverClose = Check(GroupBox23, "CheckBoxDisableLedsAtCoverClose",
-                                            QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"));
-    CheckBoxShowActiveInsToArmOut = Check(GroupBox23, "CheckBoxShowActiveInsToArmOut",
-                                          QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"));
+    ComboBoxIndFunction = WrapDropDownList(GroupBox23, "ComboBoxIndFunction", kRightColumnText - 30);
+    CheckBoxAlarmBlinking = WrapCheck(GroupBox23, "CheckBoxAlarmBlinking",
+        QStringLiteral("Показывать прошедшую активность входов вспышками"), kRightColumnText - 20);
+    CheckBoxDisableLedsAtCoverClose = WrapCheck(GroupBox23, "CheckBoxDisableLedsAtCoverClose",
+        QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"), kRightColumnText - 20);
+    CheckBoxShowActiveInsToArmOut = WrapCheck(GroupBox23, "CheckBoxShowActiveInsToArmOut",
+        QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"), kRightColumnText - 20);
     ind->addWidget(ComboBoxIndFunction);
     ind->addWidget(CheckBoxAlarmBlinking);
     ind->addWidget(CheckBoxDisableLedsAtCoverClose);
     ind->addWidget(CheckBoxShowActiveInsToArmOut);
-    ind->addStretch();
-    page->addWidget(GroupBox23, 2, 1);
+    right->addWidget(GroupBox23);
 
     GroupBox42 = Group(this, "GroupBox42", QStringLiteral(" Датчик вскрытия корпуса "));
-    auto *tamper = new QGridLayout(GroupBox42);
-    tamper->setVerticalSpacing(2);
+    auto *tamper = groupGrid(GroupBox42);
     CheckBoxTamperEnable = Check(GroupBox42, "CheckBoxTamperEnable",
                                  QStringLiteral("Оповещать о вскрытии корпуса устройства"));
     CheckBoxTamperInversion = Check(GroupBox42, "CheckBoxTamperInversion", QStringLiteral("Инверсия"));
     CheckBoxTamperInversion->hide();
     tamper->addWidget(CheckBoxTamperEnable, 0, 0, 1, 3);
-    addOutputAction(tamper, 1, GroupBox42, "Label157", QStringLiteral("При вскрытии устройства"), ComboBoxTamperActOutN,
-                    "ComboBoxTamperActOutN", ComboBoxTamperActScnN, "ComboBoxTamperActScnN");
+    addOutputAction(tamper, 1, GroupBox42, "Label157", QStringLiteral("При вскрытии устройства"),
+                    kRightColumnText - 175, ComboBoxTamperActOutN, "ComboBoxTamperActOutN", ComboBoxTamperActScnN,
+                    "ComboBoxTamperActScnN");
     tamper->setRowStretch(2, 1);
-    tamper->setColumnStretch(3, 1);
-    page->addWidget(GroupBox42, 3, 1);
-    page->setRowStretch(4, 1);
+    tamper->setColumnStretch(0, 1);
+    right->addWidget(GroupBox42, 1);
 
     connect(TrackBarDischargeWarn, &QSlider::valueChanged, this, &PowerPage::TrackBarDischargeWarnChange);
     connect(TrackBarDischargeAlarm, &QSlider::valueChanged, this, &PowerPage::TrackBarDischargeAlarmChange);

@@ -1,7 +1,7 @@
 #include "configimage/GeneralPage.h"
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
-#include "configurator/WrapCheckBox.h"
+#include "configurator/WrapControls.h"
 #include "configurator/pages/Pages.h"
 
 #include <QFormLayout>

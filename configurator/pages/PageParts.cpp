@@ -2,6 +2,7 @@
 
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
+#include "configurator/WrapControls.h"
 
 #include <QGridLayout>
 #include <QLocale>
@@ -14,9 +15,10 @@ namespace zmv::configurator {
 using namespace ui;
 
 QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
-                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames)
+                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames, int captionWrapWidth)
 {
-    auto *group = Group(parent, name, caption);
+    QGroupBox *group =
+        captionWrapWidth > 0 ? WrapGroup(parent, name, caption, captionWrapWidth) : Group(parent, name, caption);
     auto *grid = new QGridLayout(group);
     grid->setVerticalSpacing(1);
     grid->setHorizontalSpacing(3);

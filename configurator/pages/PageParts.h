@@ -8,8 +8,10 @@ namespace zmv::configurator {
 // Seven reaction lists labelled by output in a group box, `columns` pairs of
 // label and list per row; the output labels carry the given names, if any.
 using OutputLabelNames = std::array<const char *, 7>;
+// A caption wider than `captionWrapWidth` (if given) wraps onto further lines.
 QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
-                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames = {});
+                         Combos<7> &combos, int columns, const OutputLabelNames &labelNames = {},
+                         int captionWrapWidth = 0);
 
 // The decimal separator of the user's locale, as the number labels show it.
 QChar LocaleDecimalPoint();

@@ -25,6 +25,8 @@ constexpr int kBarWidth = 153;
 constexpr int kBarHeight = 17;
 constexpr int kGroupWidth = kRightColumnX + 200 + 64;
 constexpr int kGroupHeight = kFirstRowTop + 7 * kRowPitch + 46; // the last lower bar ends at 454
+// Beside the rows the reaction group's caption takes two lines.
+constexpr int kReactionCaptionWidth = 140;
 
 } // namespace
 
@@ -52,7 +54,7 @@ ProfilePage::ProfilePage(QWidget *parent) : PagePanel("PanelProfile", parent)
     right->addWidget(Label(this, nullptr, QStringLiteral("Имя профиля")));
     right->addWidget(ComboBoxProfileName);
     GroupBox26 = ReactionGroup(this, "GroupBox26", QStringLiteral(" Воздействие на реле / выходы "),
-                               "ComboBoxProfileToR", ComboBoxProfileToR, 1);
+                               "ComboBoxProfileToR", ComboBoxProfileToR, 1, {}, kReactionCaptionWidth);
     for (QComboBox *box : ComboBoxProfileToR)
         FitToItems(box);
     right->addWidget(GroupBox26);

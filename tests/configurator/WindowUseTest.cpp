@@ -213,10 +213,7 @@ TEST_F(WindowFixture, EveryPageFitsThePageAreaWithoutScrolling)
                          .arg(scroll->viewport()->width())
                          .arg(scroll->viewport()->height())
                          .toStdString());
-        // The power and profile pages are still wider than the area in
-        // this font; they scroll sideways only.
-        if (panel != f.Panel3 && panel != f.PanelProfile)
-            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
         ++checked;
     }
@@ -306,3 +303,4 @@ TEST_F(WindowFixture, WrappedCheckBoxCaptionsAreWholeAndToggleOnAClick)
         EXPECT_LT(box->sizeHint().height(), oneLineHeight);
     }
 }
+
