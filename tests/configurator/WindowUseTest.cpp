@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace zmv;
 using namespace zmv::configurator;
@@ -186,10 +187,9 @@ TEST_F(WindowFixture, WindowFitsASmallScreenAndCutsNothing)
     EXPECT_GT(f.TreeView1->horizontalScrollBar()->maximum(), 0);
 }
 
-// Every page but the live status keeps to the page area beside the tree at
-// its designed size: no scroll bar either way, with all the controls the
-// largest device shows.
-TEST_F(WindowFixture, EveryPageButTheStatusFitsThePageAreaWithoutScrolling)
+// Every page keeps to the page area beside the tree at its designed size:
+// no scroll bar either way, with all the controls the largest device shows.
+TEST_F(WindowFixture, EveryPageFitsThePageAreaWithoutScrolling)
 {
     TForm1 &f = Start();
     f.show();
@@ -204,8 +204,6 @@ TEST_F(WindowFixture, EveryPageButTheStatusFitsThePageAreaWithoutScrolling)
             QApplication::processEvents();
         QWidget *panel = f.PanelOf(p);
         ASSERT_NE(panel, nullptr) << p;
-        if (panel == f.Panel10)
-            continue;
         const QSize need = panel->minimumSizeHint();
         SCOPED_TRACE(QStringLiteral("page %1 (%2): needs %3 x %4 of %5 x %6")
                          .arg(p)
@@ -219,7 +217,62 @@ TEST_F(WindowFixture, EveryPageButTheStatusFitsThePageAreaWithoutScrolling)
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
         ++checked;
     }
-    EXPECT_GT(checked, kTreePageCount / 2);
+    EXPECT_EQ(checked, kTreePageCount);
+}
+
+// The status page keeps its layout and shows every text whole when the
+// longest readings arrive: the identification of a device that fills every
+// field, each module state, four perimeters changing mode, the largest
+// balance and the longest link text.
+TEST_F(WindowFixture, StatusPageShowsTheLongestReadingsWholeWithoutScrolling)
+{
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.SelectPage(0);
+    auto *scroll = f.findChild<QScrollArea *>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    StatusPage *s = f.Panel10;
+    for (int round = 0; round < 2; ++round)
+        QApplication::processEvents();
+    const int lampsTop = s->GroupBoxInputIndicator->y();
+
+    DeviceIdent widest{};
+    for (auto *field : {+widest.DeviceName, +widest.Modification})
+        std::memset(field, 'W', 8);
+    std::memset(widest.BuildDate, 'W', 11);
+    std::memset(widest.CountryCode, 'W', 3);
+    std::memset(widest.Imei, '8', 15);
+    widest.HardwareVersion = widest.FirmwareVersion = widest.BootVersion = 0xFFFF;
+    for (int w = 0; w < 4; ++w)
+        widest.SerialNumber[w] = widest.LockedSerial[w] = 4294967295u;
+    f.ShowDeviceInfo(widest);
+    f.Live().ShowPerimeterModes(0x55);
+    f.Live().ShowBalance(true, -9999999.0f);
+    const QStringList links = f.Texts.LinkMessages;
+    s->ActionName->setText(*std::ranges::max_element(
+        links, {}, [s](const QString &text) { return s->ActionName->fontMetrics().horizontalAdvance(text); }));
+
+    QList<QLabel *> labels = s->GroupBox15->findChildren<QLabel *>();
+    labels << s->LabelGSMState << s->LabelBalans << s->ActionName;
+    for (QLabel *panel : s->PanelArmDisarmStatus)
+        labels << panel;
+    for (const QString &state : f.Texts.GsmStateMessages) {
+        SCOPED_TRACE(state.toStdString());
+        f.Live().ShowGsmStateText(state);
+        for (int round = 0; round < 2; ++round)
+            QApplication::processEvents();
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(s->GroupBoxInputIndicator->y(), lampsTop); // nothing below jumps
+        for (QLabel *label : labels) {
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect need = label->fontMetrics().boundingRect(label->contentsRect(), wrap | label->alignment(),
+                                                                 label->text());
+            EXPECT_LE(need.width(), label->contentsRect().width()) << label->objectName().toStdString();
+            EXPECT_LE(need.height(), label->contentsRect().height()) << label->objectName().toStdString();
+        }
+    }
 }
 
 // A caption wrapped to keep its page narrow is shown whole, a click on its
