@@ -1,5 +1,7 @@
 #include "configurator/WrapControls.h"
 
+#include "configurator/Controls.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QLayout>
@@ -101,8 +103,8 @@ QSize WrapLabel::minimumSizeHint() const
 WrapComboBox::WrapComboBox(int wrapWidth, QWidget *parent) : QComboBox(parent), wrapWidth_(wrapWidth)
 {
     // The height follows the items, which may be filled in later.
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model(), signal, this, &QWidget::updateGeometry);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &QWidget::updateGeometry);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &QWidget::updateGeometry);
     connect(model(), &QAbstractItemModel::dataChanged, this, &QWidget::updateGeometry);
     connect(model(), &QAbstractItemModel::modelReset, this, &QWidget::updateGeometry);
 }
@@ -204,7 +206,9 @@ QSize WrapGroupBox::minimumSizeHint() const
 
 void WrapGroupBox::paintEvent(QPaintEvent *)
 {
-    // A new title (from the language file) may need another line.
+    // A new title (from the language file) may need another line; setting
+    // a title sends the group itself no event, so the first paint after it
+    // is where the change shows.
     reserveTitle();
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
@@ -222,31 +226,22 @@ void WrapGroupBox::paintEvent(QPaintEvent *)
 
 QCheckBox *WrapCheck(QWidget *parent, const char *name, const QString &caption, int wrapWidth)
 {
-    auto *box = new WrapCheckBox(caption, wrapWidth, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
+    return Make<WrapCheckBox>(parent, name, caption, wrapWidth);
 }
 
 QLabel *WrapCaption(QWidget *parent, const char *name, const QString &caption, int wrapWidth)
 {
-    auto *label = new WrapLabel(caption, wrapWidth, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
+    return Make<WrapLabel>(parent, name, caption, wrapWidth);
 }
 
 QComboBox *WrapDropDownList(QWidget *parent, const char *name, int wrapWidth)
 {
-    auto *box = new WrapComboBox(wrapWidth, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setEditable(false);
-    return box;
+    return Make<WrapComboBox>(parent, name, wrapWidth);
 }
 
 QGroupBox *WrapGroup(QWidget *parent, const char *name, const QString &title, int wrapWidth)
 {
-    auto *group = new WrapGroupBox(title, wrapWidth, parent);
-    group->setObjectName(QLatin1String(name));
-    return group;
+    return Make<WrapGroupBox>(parent, name, title, wrapWidth);
 }
 
 } // namespace zmv::configurator::ui
