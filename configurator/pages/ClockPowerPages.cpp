@@ -1,6 +1,7 @@
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"
+#include "configurator/pages/PageParts.h"
 #include "configurator/pages/Pages.h"
 
 #include "configimage/NumberText.h"
@@ -8,7 +9,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -273,17 +273,6 @@ QGridLayout *groupGrid(QGroupBox *group)
     return grid;
 }
 
-// A list no narrower than its longest item with the arrow, and no wider:
-// the style's own estimate leaves room for an icon these lists never show.
-void fitToItems(QComboBox *box, const QStringList &items)
-{
-    int widest = 0;
-    for (const QString &item : items)
-        widest = std::max(widest, box->fontMetrics().horizontalAdvance(item));
-    box->setMinimumContentsLength(0);
-    box->setMinimumWidth(widest + 30);
-}
-
 // One row of a group's grid: a caption, then an output list and a reaction
 // list, read as a sentence ("При вскрытии устройства: Реле 1, включить").
 void addOutputAction(QGridLayout *grid, int row, QWidget *parent, const char *captionName, const QString &caption,
@@ -292,8 +281,8 @@ void addOutputAction(QGridLayout *grid, int row, QWidget *parent, const char *ca
     out = DropDownList(parent, outName, OutputItems());
     scn = DropDownList(parent, scnName, ReactionItems());
     // Never so narrow that an item is cut.
-    fitToItems(out, OutputItems());
-    fitToItems(scn, ReactionItems());
+    FitToItems(out);
+    FitToItems(scn);
     grid->addWidget(WrapCaption(parent, captionName, caption, captionWidth), row, 0);
     grid->addWidget(out, row, 1);
     grid->addWidget(scn, row, 2);
@@ -445,7 +434,7 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     ComboBoxHiBorderLevel = DropDownList(GroupBox29, "ComboBoxHiBorderLevel");
     ComboBoxLoBorderLevel = DropDownList(GroupBox29, "ComboBoxLoBorderLevel");
     for (QComboBox *level : {ComboBoxHiBorderLevel, ComboBoxLoBorderLevel})
-        fitToItems(level, {QStringLiteral("-39° C"), QStringLiteral("89° C")});
+        FitToItems(level, {QStringLiteral("-39° C"), QStringLiteral("89° C")});
     addOutputAction(temp, 3, GroupBox29, "Label134", QStringLiteral("При превышении"), kLevelActionCaption,
                     ComboBoxHiBorderOut, "ComboBoxHiBorderOut", ComboBoxHiBorderScn, "ComboBoxHiBorderScn");
     temp->addWidget(ComboBoxHiBorderLevel, 3, 3);
@@ -546,10 +535,9 @@ void PowerPage::showBorderLabels()
     const auto percent = [](const QSlider *bar) {
         return QString::number(bar->maximum() - bar->value()) + QLatin1Char('%');
     };
-    const QString point = QLocale().decimalPoint();
-    const auto degrees = [&point](const QSlider *bar) {
-        return config::FormatGeneral(bar->value(), 3, 2, point.isEmpty() ? QChar(u'.') : point[0]) +
-               QStringLiteral("° C");
+    const QChar point = LocaleDecimalPoint();
+    const auto degrees = [point](const QSlider *bar) {
+        return config::FormatGeneral(bar->value(), 3, 2, point) + QStringLiteral("° C");
     };
     Label4->setText(percent(TrackBarDischargeWarn));
     Label14->setText(percent(TrackBarDischargeAlarm));

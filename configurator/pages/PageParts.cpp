@@ -43,11 +43,19 @@ QChar LocaleDecimalPoint()
 
 void FitToItems(QComboBox *box)
 {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    FitToItems(box, items);
+}
+
+void FitToItems(QComboBox *box, const QStringList &items)
+{
     // The text, the arrow and the frame: narrower than the style's own
     // estimate, which leaves room for an icon the lists never show.
     int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    for (const QString &item : items)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(item));
     box->setMinimumContentsLength(0);
     box->setFixedWidth(widest + 30);
 }

@@ -18,6 +18,8 @@ QChar LocaleDecimalPoint();
 
 // A list as wide as its longest item needs, and no wider.
 void FitToItems(QComboBox *box);
+// The same for items the list is given later (e.g. when its page is entered).
+void FitToItems(QComboBox *box, const QStringList &items);
 
 // A simple terminal diagram of the controller with its expansion board.
 QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs);
