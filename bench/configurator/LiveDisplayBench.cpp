@@ -14,14 +14,13 @@
 #include "configurator/Main.h"
 #include "operations/ConfiguratorOperations.h"
 #include "platform/Dialogs.h"
+#include "bench/configurator/EventLoopTiming.h"
 #include "tests/emulator/ControllerEmulator.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <ctime>
@@ -31,6 +30,7 @@
 #include <memory>
 
 using namespace zmv;
+using namespace zmv::bench;
 using namespace zmv::configurator;
 
 namespace {
@@ -72,18 +72,6 @@ private:
 };
 thread_local int TimingApplication::depth_ = 0;
 
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // A reading that differs from the last one in every field the page shows.
 DeviceState reading(int n)
 {
@@ -97,30 +85,6 @@ DeviceState reading(int n)
     s.Balance = 1234.56f + n;
     s.ModemTemperature = static_cast<std::int8_t>(n % 60 - 20);
     return s;
-}
-
-// The longest gap between ticks of a 1 ms timer while the event loop runs;
-// `each` runs between ticks (here: a new reading for the device).
-double longestStallMs(int seconds, const std::function<void()> &each)
-{
-    QElapsedTimer clock, gap;
-    clock.start();
-    gap.start();
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, gap.nsecsElapsed());
-        gap.restart();
-    });
-    QTimer change;
-    change.setInterval(50);
-    QObject::connect(&change, &QTimer::timeout, each);
-    tick.start();
-    change.start();
-    runUntil([&] { return clock.elapsed() >= seconds * 1000; }, seconds * 1000 + 1000);
-    return longest / 1e6;
 }
 
 } // namespace

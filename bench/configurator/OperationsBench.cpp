@@ -18,6 +18,7 @@
 #include "operations/ConfiguratorOperations.h"
 #include "operations/DeviceSequence.h"
 #include "platform/Dialogs.h"
+#include "bench/configurator/EventLoopTiming.h"
 #include "tests/emulator/ControllerEmulator.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@
 #include <memory>
 
 using namespace zmv;
+using namespace zmv::bench;
 using namespace zmv::configurator;
 using zmv::operations::ConfiguratorOperations;
 
@@ -56,18 +58,6 @@ struct Window {
         form->show();
     }
 };
-
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // Right after a poller cycle: the next one is still in its pause, which a
 // stop ends at once.
@@ -119,25 +109,6 @@ int program(int baud)
                 seconds, bytes, wire, leadingReads, leading, wait, floor, seconds / floor);
     std::printf("  last text: %s\n", w.form->Panel10->ActionName->text().toStdString().c_str());
     return back && written ? 0 : 1;
-}
-
-// The longest gap between ticks of a 1 ms timer while the event loop runs.
-double longestStallMs(int seconds)
-{
-    QElapsedTimer clock, gap;
-    clock.start();
-    gap.start();
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, gap.nsecsElapsed());
-        gap.restart();
-    });
-    tick.start();
-    runUntil([&] { return clock.elapsed() >= seconds * 1000; }, seconds * 1000 + 1000);
-    return longest / 1e6;
 }
 
 int idle(int seconds)
