@@ -25,8 +25,7 @@ float scaleValue(const QString &text)
 
 QString scaleText(float value, const QLocale &locale)
 {
-    const QString point = locale.decimalPoint();
-    return FormatGeneral(value, 7, 2, point.isEmpty() ? QChar(u'.') : point[0]);
+    return FormatGeneral(value, 7, 2, DecimalPointOf(locale));
 }
 
 bool setBarrier(int &position, int value)

@@ -138,4 +138,10 @@ QString FormatGeneral(double value, int precision, int exponentDigits, QChar dec
     return text;
 }
 
+QChar DecimalPointOf(const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point[0];
+}
+
 } // namespace zmv::config

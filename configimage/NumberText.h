@@ -2,6 +2,7 @@
 
 // Numbers read from and written into the texts of edits and grid cells.
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -28,5 +29,9 @@ double ParseLeadingFloat(const QString &text);
 // least `exponentDigits` exponent digits) below 0.00001 or with more than
 // `precision` integer digits.
 QString FormatGeneral(double value, int precision, int exponentDigits, QChar decimalPoint);
+
+// The locale's decimal point as the one character the formats above take;
+// "." for a locale that names none.
+QChar DecimalPointOf(const QLocale &locale);
 
 } // namespace zmv::config

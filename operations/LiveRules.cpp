@@ -20,7 +20,7 @@ QLocale withoutGrouping(QLocale locale)
 QString fixedText(double value, int digits, int decimals, const QLocale &locale)
 {
     if (!std::isfinite(value) || std::fabs(value) >= std::pow(10.0, digits))
-        return config::FormatGeneral(value, digits, 2, locale.decimalPoint().at(0));
+        return config::FormatGeneral(value, digits, 2, config::DecimalPointOf(locale));
     const double rounded = QString::number(value, 'g', digits).toDouble();
     return locale.toString(rounded, 'f', decimals);
 }
@@ -70,7 +70,7 @@ TemperatureView TemperatureViewOf(std::int8_t celsius, bool valid, const QLocale
         return {QStringLiteral("Текущее значение температуры не доступно"), false, 0, QString()};
     return {QStringLiteral("Текущее значение"), true,
             std::clamp<int>(celsius, kTemperatureBarMin, kTemperatureBarMax),
-            config::FormatGeneral(celsius, 3, 2, locale.decimalPoint().at(0)) + QStringLiteral("° C")};
+            config::FormatGeneral(celsius, 3, 2, config::DecimalPointOf(locale)) + QStringLiteral("° C")};
 }
 
 std::uint16_t InputValueOf(const DeviceState &state, int inputPage)

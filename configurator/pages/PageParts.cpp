@@ -1,5 +1,7 @@
 #include "configurator/pages/PageParts.h"
 
+#include "configimage/NumberText.h"
+
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"
@@ -37,8 +39,7 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
 
 QChar LocaleDecimalPoint()
 {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point[0];
+    return config::DecimalPointOf(QLocale());
 }
 
 void FitToItems(QComboBox *box)
