@@ -55,8 +55,11 @@ void QProgressBarProgress::SetPosition(int position)
         return;
     frame.pending = true;
     const int wait = static_cast<int>(kFrameMs - frame.shown.elapsed());
-    QTimer::singleShot(wait, bar_, [bar = bar_, shared = frame_] {
-        if (shared->pending)
+    // A position shown before this wait is over (the caller went on without
+    // serving events past the frame) starts a new frame with a wait of its
+    // own; this one is then stale and must not show a position early.
+    QTimer::singleShot(wait, bar_, [bar = bar_, shared = frame_, frameShown = frame.shows] {
+        if (shared->pending && shared->shows == frameShown)
             show(bar, *shared, shared->waiting);
     });
 }
@@ -71,6 +74,7 @@ void QProgressBarProgress::show(QProgressBar *bar, Frame &frame, int position)
     bar->setValue(position);
     bar->setUpdatesEnabled(true);
     frame.shown.start();
+    ++frame.shows;
 }
 
 } // namespace zmv

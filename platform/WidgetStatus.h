@@ -40,6 +40,7 @@ private:
         QElapsedTimer shown; // since the last position shown
         bool pending = false;
         int waiting = 0;
+        unsigned shows = 0; // positions shown so far
     };
     static void show(QProgressBar *bar, Frame &frame, int position);
 
