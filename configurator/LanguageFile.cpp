@@ -1,6 +1,7 @@
 #include "configurator/LanguageFile.h"
 
 #include "configurator/LanguageMap.h"
+#include "configurator/WrapControls.h"
 #include "platform/TextFile.h"
 #include "platform/ToolTips.h"
 
@@ -78,7 +79,7 @@ void setCaption(QObject *object, const QString &text)
     } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
         button->setText(text);
     } else if (auto *group = qobject_cast<QGroupBox *>(object)) {
-        group->setTitle(text);
+        ui::SetGroupTitle(group, text);
     } else if (auto *action = qobject_cast<QAction *>(object)) {
         action->setText(text);
     } else if (auto *menu = qobject_cast<QMenu *>(object)) {

@@ -175,6 +175,13 @@ void WrapGroupBox::reserveTitle()
     margins.setTop(margins.top() - reserved_ + extra);
     reserved_ = extra;
     layout()->setContentsMargins(margins);
+    updateGeometry();
+}
+
+void WrapGroupBox::setTitle(const QString &title)
+{
+    QGroupBox::setTitle(title);
+    reserveTitle();
 }
 
 bool WrapGroupBox::event(QEvent *event)
@@ -206,9 +213,8 @@ QSize WrapGroupBox::minimumSizeHint() const
 
 void WrapGroupBox::paintEvent(QPaintEvent *)
 {
-    // A new title (from the language file) may need another line; setting
-    // a title sends the group itself no event, so the first paint after it
-    // is where the change shows.
+    // A title set through QGroupBox::setTitle, which tells the group
+    // nothing, is laid out here at the latest.
     reserveTitle();
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
@@ -242,6 +248,14 @@ QComboBox *WrapDropDownList(QWidget *parent, const char *name, int wrapWidth)
 QGroupBox *WrapGroup(QWidget *parent, const char *name, const QString &title, int wrapWidth)
 {
     return Make<WrapGroupBox>(parent, name, title, wrapWidth);
+}
+
+void SetGroupTitle(QGroupBox *group, const QString &title)
+{
+    if (auto *wrapping = dynamic_cast<WrapGroupBox *>(group))
+        wrapping->setTitle(title);
+    else
+        group->setTitle(title);
 }
 
 } // namespace zmv::configurator::ui

@@ -70,6 +70,11 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    // Sets the title and moves the controls for its lines at once.
+    // QGroupBox::setTitle is not virtual and tells the group nothing, so a
+    // title set through it is laid out only when the group next paints.
+    void setTitle(const QString &title);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
@@ -89,5 +94,8 @@ QCheckBox *WrapCheck(QWidget *parent, const char *name, const QString &caption, 
 QLabel *WrapCaption(QWidget *parent, const char *name, const QString &caption, int wrapWidth);
 QComboBox *WrapDropDownList(QWidget *parent, const char *name, int wrapWidth);
 QGroupBox *WrapGroup(QWidget *parent, const char *name, const QString &title, int wrapWidth);
+
+// Sets a group's title; a wrapping group lays its controls out for it at once.
+void SetGroupTitle(QGroupBox *group, const QString &title);
 
 } // namespace zmv::configurator::ui
