@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -43,6 +44,20 @@ bool isSerialLineName(const std::string &name)
             return true;
     }
     return false;
+}
+
+// Where a device path is opened: in /dev, or in the directory that
+// ZMV_DEVICE_DIR names instead. The tests name a directory of their own, so
+// that no program under test opens a serial line of the machine (the probe
+// of "COM1" at start-up would open /dev/ttyS0); a "pts" link there reaches
+// their emulators' pseudo-terminals.
+std::string openedPath(const std::string &devicePath)
+{
+    static const std::string devices = [] {
+        const char *dir = std::getenv("ZMV_DEVICE_DIR");
+        return dir && *dir ? std::string(dir) + '/' : std::string("/dev/");
+    }();
+    return devices + devicePath.substr(5);
 }
 
 // Gives up exclusivity, so that the closed line is free for everybody, and
@@ -161,7 +176,7 @@ void TComPort::open(termios *found)
     if (path.empty())
         throw EComPort("not a serial port name: " + Port);
 
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(openedPath(path).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         fail("cannot open", errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -1,6 +1,14 @@
 // main() of the test binaries: GoogleTest inside a QCoreApplication (a
 // QApplication for the tests of windows), so that workers can hand their
 // calls to a real user-interface thread.
+//
+// Every test process gets a directory of its own, whatever runs it (ctest
+// runs each test in a process of its own, often many at once, and so may
+// two copies of the suite): its runtime directory, where the single-instance
+// locks and sockets live, and the directory the port layer opens devices
+// in, which holds nothing but a link to the pseudo-terminals. So no test
+// meets another's lock, and no program under test opens a serial line of
+// the machine; the emulators' "pts/N" are reached as ever.
 
 #ifdef ZMV_TEST_WIDGETS
 #include <QApplication>
@@ -10,21 +18,29 @@ using Application = QApplication;
 using Application = QCoreApplication;
 #endif
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // A private runtime directory, as the user session would give.
-        const QByteArray dir = QDir::tempPath().toUtf8() + "/zmv-test-runtime-" + QByteArray::number(getuid());
-        mkdir(dir.constData(), 0700);
-        qputenv("XDG_RUNTIME_DIR", dir);
+
+    QTemporaryDir own(QDir::tempPath() + QStringLiteral("/zmv-test-XXXXXX"));
+    const QString runtime = own.filePath(QStringLiteral("runtime"));
+    const QString devices = own.filePath(QStringLiteral("dev"));
+    if (!own.isValid() || !QDir().mkdir(runtime) || !QDir().mkdir(devices) ||
+        !QFile::link(QStringLiteral("/dev/pts"), devices + QStringLiteral("/pts")) ||
+        !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        std::fprintf(stderr, "cannot make the test's own directory under %s\n", qPrintable(QDir::tempPath()));
+        return 2;
     }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("ZMV_DEVICE_DIR", QFile::encodeName(devices));
+
     Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
