@@ -2,6 +2,7 @@
 // control takes, and a new text (from the language file) is laid out anew.
 
 #include "configurator/WrapControls.h"
+#include "tests/support/Eventually.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -87,13 +88,10 @@ TEST(WrapControls, GroupTitleWrapsAboveItsControlsAndANewTitleIsLaidOutAnew)
     EXPECT_GE(twoLines, 2 * lineHeight);
 
     // A title that fits one line lifts the controls by a line; a longer
-    // one pushes them down again.
-    group->setTitle(QStringLiteral(" Реле "));
-    QTest::qWait(1);
-    QApplication::processEvents();
-    EXPECT_LE(first->y(), twoLines - lineHeight + 2);
-    group->setTitle(QStringLiteral(" Воздействие на реле / выходы, очень длинный заголовок группы "));
-    QTest::qWait(1);
-    QApplication::processEvents();
-    EXPECT_GE(first->y(), twoLines + lineHeight - 2);
+    // one pushes them down again. Neither waits for a paint: there is none.
+    window.setUpdatesEnabled(false);
+    SetGroupTitle(group, QStringLiteral(" Реле "));
+    ASSERT_EVENTUALLY(first->y() <= twoLines - lineHeight + 2);
+    SetGroupTitle(group, QStringLiteral(" Воздействие на реле / выходы, очень длинный заголовок группы "));
+    ASSERT_EVENTUALLY(first->y() >= twoLines + lineHeight - 2);
 }

@@ -6,6 +6,7 @@
 #include "platform/ComComboBox.h"
 #include "platform/ComPort.h"
 #include "tests/operations/DeviceFixture.h"
+#include "tests/support/Eventually.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -74,7 +75,7 @@ TEST_F(ComPortDialogTest, OkWithAFreePortKeepsItClosesTheDialogAndTheNewPollerUs
     TForm1 &f = StartWithOperations();
     f.ComPort1.Port = "ttyS99"; // nothing there
     f.show();
-    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 3000);
+    ASSERT_EVENTUALLY(ops->PollerRunning());
     bool stillOpen = true;
     OpenFromMenu([&](TFormCOMPortConfig &dialog) {
         Choose(dialog, "/dev/" + device.PortName());
@@ -87,7 +88,7 @@ TEST_F(ComPortDialogTest, OkWithAFreePortKeepsItClosesTheDialogAndTheNewPollerUs
     EXPECT_EQ(f.StatusPanelText(1), QString::fromStdString("/dev/" + device.PortName()));
     EXPECT_FALSE(f.ComPort1.Connected());
     ASSERT_TRUE(ops->PollerRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(ops->PanelPoller->Connected.load(), std::uint8_t(1), 5000);
+    ASSERT_EVENTUALLY_EQ(ops->PanelPoller->Connected.load(), std::uint8_t(1));
     EXPECT_EQ(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("ZMV640"));
 
     // The choice is kept for the next start, without its /dev/.
@@ -119,7 +120,7 @@ TEST_F(ComPortDialogTest, ABusyPortWarnsOnceAndACancelLeavesItChosenAndNC)
     WaitForPollerCycle();
     EXPECT_EQ(ops->PanelPoller->Connected.load(), 0);
     other.Close();
-    QTRY_COMPARE_WITH_TIMEOUT(ops->PanelPoller->Connected.load(), std::uint8_t(1), 5000);
+    ASSERT_EVENTUALLY_EQ(ops->PanelPoller->Connected.load(), std::uint8_t(1));
 }
 
 TEST_F(ComPortDialogTest, CancelKeepsThePortNameAndTestsItOnce)

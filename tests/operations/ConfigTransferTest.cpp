@@ -7,6 +7,7 @@
 #include "link/LinkMessages.h"
 #include "operations/ConfigTransfer.h"
 #include "tests/operations/DeviceFixture.h"
+#include "tests/support/Eventually.h"
 
 #include <QElapsedTimer>
 #include <QToolBar>
@@ -98,9 +99,9 @@ TEST_F(TransferTest, ProgramWritesAreaOneLogsInWithEightCharactersRestartsAndCom
     EXPECT_FALSE(ActionsEnabled());
     EXPECT_FALSE(f.Programm->isEnabled());
 
-    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning() && ActionsEnabled(), 5000);
+    ASSERT_EVENTUALLY(ops->PollerRunning() && ActionsEnabled());
     EXPECT_GE(sinceEnd.elapsed(), 2900);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("ZMV640"), 3000);
+    ASSERT_EVENTUALLY_EQ(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("ZMV640"));
 }
 
 TEST_F(TransferTest, TheModesMemoryIsClearedAfterAreaOneAndTheRestartFollowsOnlyBothWrites)
@@ -128,7 +129,7 @@ TEST_F(TransferTest, TheModesMemoryIsClearedAfterAreaOneAndTheRestartFollowsOnly
     f.Panel10->CheckBoxClearSaveArea->setChecked(true);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning() && ActionsEnabled(), 5000);
+        ASSERT_EVENTUALLY(ops->PollerRunning() && ActionsEnabled());
         device.ClearFaults();
         device.SetArea(4, std::vector<std::uint8_t>(10, 0xEE));
         for (const Fault &fault : c.faults)
@@ -272,7 +273,7 @@ TEST_F(TransferTest, AReadThatFailsOrBringsNoValidConfigurationKeepsOrReplacesTh
     EXPECT_TRUE(ActionsEnabled());
 
     // A controller with another signature: the factory block, in red.
-    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 2000);
+    ASSERT_EVENTUALLY(ops->PollerRunning());
     device.ClearFaults();
     other[0] = 2;
     device.SetArea(1, other);
@@ -302,7 +303,7 @@ TEST_F(TransferTest, CompareNeverLogsInNorChangesTheImageAndTellsTheOutcome)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 2000);
+        ASSERT_EVENTUALLY(ops->PollerRunning());
         auto controller = image;
         if (c.flipped >= 0)
             controller[static_cast<size_t>(c.flipped)] ^= 1;
@@ -333,7 +334,7 @@ TEST_F(TransferTest, TheMenuItemsAndToolButtonsStartTheOperationsAsTheKeysDo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item.toStdString());
-        QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning() && ActionsEnabled(), 2000);
+        ASSERT_EVENTUALLY(ops->PollerRunning() && ActionsEnabled());
         device.ClearLog();
         QAction *item = nullptr;
         for (QAction *a : controller->actions())
@@ -345,7 +346,7 @@ TEST_F(TransferTest, TheMenuItemsAndToolButtonsStartTheOperationsAsTheKeysDo)
     }
 
     // The tool bar's button, clicked.
-    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning() && ActionsEnabled(), 2000);
+    ASSERT_EVENTUALLY(ops->PollerRunning() && ActionsEnabled());
     device.ClearLog();
     auto *readButton = f.ToolBar1->findChild<QToolButton *>(QStringLiteral("SpeedButton8"));
     ASSERT_NE(readButton, nullptr);

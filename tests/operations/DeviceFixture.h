@@ -6,6 +6,7 @@
 #include "configurator/pages/Pages.h"
 #include "tests/configurator/WindowFixture.h"
 #include "tests/emulator/ControllerEmulator.h"
+#include "tests/support/Eventually.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -39,9 +40,19 @@ protected:
     }
     void WaitForPollerCycle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 5000);
+        ASSERT_EVENTUALLY(ops->PollerRunning());
         const int cycles = ops->PanelPoller->Cycles.load();
-        QTRY_VERIFY_WITH_TIMEOUT(ops->PanelPoller && ops->PanelPoller->Cycles.load() > cycles, 5000);
+        ASSERT_EVENTUALLY(ops->PanelPoller && ops->PanelPoller->Cycles.load() > cycles);
+    }
+
+    // Stops the poller and clears the emulator's log, so that the log then
+    // holds the window's own frames only: a poller cycle under way would
+    // land in it. An operation starts a new poller when it ends; after a
+    // press that starts none, the test starts it again.
+    void ClearLogWithThePollerStopped()
+    {
+        ops->StopPoller();
+        device.ClearLog();
     }
 
     // A key pressed on the window, as a user does; returns when the

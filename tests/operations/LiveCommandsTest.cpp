@@ -99,7 +99,7 @@ TEST_F(LiveCommandsTest, EachButtonSendsItsPayloadAfterTheLogin)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         WaitForPollerCycle();
-        device.ClearLog();
+        ClearLogWithThePollerStopped();
         c.press();
         EXPECT_EQ(Commands(), (std::vector<int>{cmdIdent, cmdLogin, cmdControl}));
         EXPECT_EQ(PayloadOf(cmdControl), c.payload);
@@ -142,7 +142,7 @@ TEST_F(LiveCommandsTest, RestartWaitsThreeSecondsAndTheIMEIGoesToTheClipboard)
     EXPECT_TRUE(ActionsEnabled());
 
     WaitForPollerCycle();
-    device.ClearLog();
+    ClearLogWithThePollerStopped();
     QElapsedTimer clock;
     clock.start();
     f.Reset->trigger();
@@ -152,7 +152,7 @@ TEST_F(LiveCommandsTest, RestartWaitsThreeSecondsAndTheIMEIGoesToTheClipboard)
     EXPECT_EQ(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("--------"));
     EXPECT_FALSE(ActionsEnabled());
     EXPECT_FALSE(ops->PollerRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(ActionsEnabled(), 5000);
+    ASSERT_EVENTUALLY(ActionsEnabled());
     EXPECT_GE(clock.elapsed(), 2900);
     EXPECT_TRUE(ops->PollerRunning());
 }
@@ -166,10 +166,11 @@ TEST_F(LiveCommandsTest, ClockIsSetFromTheEditedTimeOnAMousePress)
     QApplication::setActiveWindow(&f);
 
     // Never in the field: nothing at all.
-    device.ClearLog();
+    ClearLogWithThePollerStopped();
     QTest::mousePress(set, Qt::LeftButton);
     QTest::mouseRelease(set, Qt::LeftButton);
     EXPECT_FALSE(Sent(cmdIdent));
+    ops->StartPoller();
 
     struct Case {
         const char *what;
@@ -187,10 +188,10 @@ TEST_F(LiveCommandsTest, ClockIsSetFromTheEditedTimeOnAMousePress)
         SCOPED_TRACE(c.what);
         WaitForPollerCycle();
         edit->setFocus();
-        QTRY_COMPARE(f.EditingControllerTime, std::uint8_t(1));
+        ASSERT_EVENTUALLY_EQ(f.EditingControllerTime, std::uint8_t(1));
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
-        device.ClearLog();
+        ClearLogWithThePollerStopped();
         boxes.clear();
         // The press takes the focus from the field first.
         QTest::mousePress(set, Qt::RightButton);
@@ -210,11 +211,13 @@ TEST_F(LiveCommandsTest, ClockIsSetFromTheEditedTimeOnAMousePress)
         EXPECT_TRUE(f.ControllerTimeText.isEmpty());
         EXPECT_EQ(f.TreePage(), config::page::Scheduler);
         EXPECT_TRUE(ActionsEnabled());
+        if (c.refusal)
+            ops->StartPoller();
     }
 
     // A keyboard click does nothing.
     edit->setFocus();
-    QTRY_COMPARE(f.EditingControllerTime, std::uint8_t(1));
+    ASSERT_EVENTUALLY_EQ(f.EditingControllerTime, std::uint8_t(1));
     set->setFocus();
     device.ClearLog();
     QTest::keyClick(set, Qt::Key_Space);
@@ -222,7 +225,7 @@ TEST_F(LiveCommandsTest, ClockIsSetFromTheEditedTimeOnAMousePress)
 
     // No controller: nothing sent, the text kept for another try.
     edit->setFocus();
-    QTRY_COMPARE(f.EditingControllerTime, std::uint8_t(1));
+    ASSERT_EVENTUALLY_EQ(f.EditingControllerTime, std::uint8_t(1));
     device.SetVanished(true);
     QTest::mousePress(set, Qt::LeftButton);
     QTest::mouseRelease(set, Qt::LeftButton);
@@ -237,7 +240,7 @@ TEST_F(LiveCommandsTest, SynchroniseSendsTheComputerTimeOfThePress)
     // On the status page the poller never writes the computer field: it is
     // the empty mask, which must not reach the controller as the time.
     ASSERT_EQ(f.Panel2->MaskEditPCCurTime->text().remove(u'.').remove(u':').trimmed(), QString());
-    device.ClearLog();
+    ClearLogWithThePollerStopped();
     const QDateTime before = QDateTime::currentDateTime();
     f.Panel2->Button3->click();
     const QDateTime after = QDateTime::currentDateTime();
@@ -389,7 +392,7 @@ TEST_F(LiveCommandsTest, SupportMailNamesTheControllerShownEncoded)
     TForm1 &f = StartOnDevice();
     f.Panel10->Button21->click();
     device.SetVanished(true);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("--------"), 5000);
+    ASSERT_EVENTUALLY_EQ(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("--------"));
     f.Panel10->Button21->click();
     device.SetVanished(false);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
@@ -407,3 +410,4 @@ TEST_F(LiveCommandsTest, SupportMailNamesTheControllerShownEncoded)
 }
 
 #include "LiveCommandsTest.moc"
+#include "tests/support/Eventually.h"

@@ -5,6 +5,7 @@
 #include "configimage/PageCodecs.h"
 #include "operations/PageLiveDisplay.h"
 #include "tests/operations/DeviceFixture.h"
+#include "tests/support/Eventually.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -207,26 +208,26 @@ TEST_F(LiveDisplayTest, TouchedKeyGoesIntoTheTableAndRedensTheCaption)
     TForm1 &f = StartOnDevice();
     f.SelectPage(config::page::FirstPerimeter);
     PerimeterPage *p = f.PanelPerimeters;
-    QTRY_COMPARE_WITH_TIMEOUT(p->StringGridPerimTouch->item(0, 1)->text(), QStringLiteral("0A1B2C3D4E5F6071"), 5000);
+    ASSERT_EVENTUALLY_EQ(p->StringGridPerimTouch->item(0, 1)->text(), QStringLiteral("0A1B2C3D4E5F6071"));
     EXPECT_EQ(p->StringGridPerimTouch->item(0, 2)->text(), QStringLiteral("KEY1"));
     EXPECT_TRUE(p->KeyCheck(3, 1)->isChecked());
     EXPECT_EQ(background(p->Title), QColor(255, 0, 0));
     EXPECT_TRUE(p->Title->autoFillBackground());
     // Listed already at the next touch: told, nothing added.
-    QTRY_COMPARE_WITH_TIMEOUT(p->LabelPerimetersActionDiscription->text(),
-                              QStringLiteral("Ключ с кодом: 0A1B2C3D4E5F6071, уже внесен в таблицу"), 5000);
+    ASSERT_EVENTUALLY_EQ(p->LabelPerimetersActionDiscription->text(),
+                              QStringLiteral("Ключ с кодом: 0A1B2C3D4E5F6071, уже внесен в таблицу"));
     EXPECT_TRUE(p->StringGridPerimTouch->item(1, 1)->text().trimmed().isEmpty());
 
     // No key at the reader: the caption takes its parent's colour again.
     key.Flags = 0x01;
     device.SetTouchKey(key);
-    QTRY_VERIFY_WITH_TIMEOUT(!p->Title->autoFillBackground(), 5000);
+    ASSERT_EVENTUALLY(!p->Title->autoFillBackground());
 
     // A password the controller refuses: no key can be read.
     device.SetPassword({'s', 'e', 'c', 'r', 'e', 't'});
-    QTRY_COMPARE_WITH_TIMEOUT(
+    ASSERT_EVENTUALLY_EQ(
         p->LabelPerimetersActionDiscription->text(),
-        QStringLiteral("Взаимодействие запрещено без указания пароля, программа не сможет получить код ключа"), 5000);
+        QStringLiteral("Взаимодействие запрещено без указания пароля, программа не сможет получить код ключа"));
     EXPECT_EQ(f.findChild<QLabel *>(QStringLiteral("LabelTouchActionDiscription"))->text(),
               p->LabelPerimetersActionDiscription->text());
 }
@@ -245,7 +246,7 @@ TEST_F(LiveDisplayTest, ClockPageLeavesTheControllerTimeAloneWhileItIsEdited)
 
     QApplication::setActiveWindow(&f);
     controller->setFocus();
-    QTRY_COMPARE(f.EditingControllerTime, std::uint8_t(1));
+    ASSERT_EVENTUALLY_EQ(f.EditingControllerTime, std::uint8_t(1));
     controller->selectAll();
     QTest::keyClicks(controller, QStringLiteral("010203040506"));
     const QString typed = controller->text();
@@ -253,10 +254,10 @@ TEST_F(LiveDisplayTest, ClockPageLeavesTheControllerTimeAloneWhileItIsEdited)
     Show(s);
     EXPECT_EQ(controller->text(), typed);
     const QString pcBefore = computer->text();
-    QTRY_VERIFY_WITH_TIMEOUT(computer->text() != pcBefore, 3000); // keeps running
+    ASSERT_EVENTUALLY(computer->text() != pcBefore); // keeps running
 
     f.Panel2->ComboBoxTimeZone->setFocus();
-    QTRY_COMPARE(f.EditingControllerTime, std::uint8_t(0));
+    ASSERT_EVENTUALLY_EQ(f.EditingControllerTime, std::uint8_t(0));
     EXPECT_EQ(f.ControllerTimeText, QStringLiteral("01.02.03 04:05:06"));
     Show(s);
     EXPECT_EQ(controller->text(), QStringLiteral("15.12.15 10:31:00"));
@@ -271,7 +272,7 @@ TEST_F(LiveDisplayTest, GpsDisplayIsClearedOnceWhenTheControllerGoes)
     latitude->setText(QStringLiteral("55.75"));
     map->setEnabled(true);
     device.SetVanished(true);
-    QTRY_COMPARE_WITH_TIMEOUT(latitude->text(), QStringLiteral("-"), 5000);
+    ASSERT_EVENTUALLY_EQ(latitude->text(), QStringLiteral("-"));
     EXPECT_FALSE(map->isEnabled());
     // Further failures leave it alone.
     latitude->setText(QStringLiteral("55.75"));

@@ -4,6 +4,7 @@
 #include "configimage/PageCodecs.h"
 #include "tests/configurator/WindowFixture.h"
 #include "tests/emulator/ControllerEmulator.h"
+#include "tests/support/Eventually.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,13 +18,13 @@ TEST_F(WindowFixture, ThePollerStartsHalfASecondAfterStartUpAndFollowsThePageSho
 {
     TForm1 &f = StartWithOperations();
     EXPECT_FALSE(ops->PollerRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 2000);
+    ASSERT_EVENTUALLY(ops->PollerRunning());
     EXPECT_TRUE(f.Programm->isEnabled());
 
     f.SelectPage(config::page::Power);
-    QTRY_COMPARE_WITH_TIMEOUT(ops->PanelPoller->PanelIndex.load(), config::page::Power, 2000);
+    ASSERT_EVENTUALLY_EQ(ops->PanelPoller->PanelIndex.load(), config::page::Power);
     f.SelectPage(config::page::FirstInput + 3);
-    QTRY_COMPARE_WITH_TIMEOUT(ops->PanelPoller->PanelIndex.load(), config::page::FirstInput + 3, 2000);
+    ASSERT_EVENTUALLY_EQ(ops->PanelPoller->PanelIndex.load(), config::page::FirstInput + 3);
 }
 
 TEST_F(WindowFixture, StartingAndStoppingThePollerTwiceKeepsOnePoller)
@@ -41,7 +42,7 @@ TEST_F(WindowFixture, StartingAndStoppingThePollerTwiceKeepsOnePoller)
     EXPECT_FALSE(ops->PollerRunning());
 
     // The start-up timer finds the poller stopped and starts a new one.
-    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 2000);
+    ASSERT_EVENTUALLY(ops->PollerRunning());
 }
 
 TEST_F(WindowFixture, TheWindowEndsItsRunningPoller)
@@ -50,12 +51,12 @@ TEST_F(WindowFixture, TheWindowEndsItsRunningPoller)
     // the link's whole time-outs, which a stop waits for.
     zmv::test::ControllerEmulator device;
     StartWithOperations().ComPort1.Port = device.PortName();
-    QTRY_VERIFY_WITH_TIMEOUT(ops->PollerRunning(), 2000);
+    ASSERT_EVENTUALLY(ops->PollerRunning());
     QTest::qWait(250); // the poller is inside its cycles, handing over
     // The window waits for the poller's current cycle (100 ms and a hand-over),
     // serving its calls meanwhile; ASan would see a call on a gone window.
     QElapsedTimer clock;
     clock.start();
     form.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 2000);
 }

@@ -4,6 +4,7 @@
 #include "configimage/PageCodecs.h"
 #include "operations/DeviceSequence.h"
 #include "tests/operations/DeviceFixture.h"
+#include "tests/support/Eventually.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -231,7 +232,7 @@ TEST_F(PollerTest, AControllerThatVanishesAndComesBackIsFollowed)
     TForm1 &f = StartRecording();
     f.Panel10->ActionName->setText(QStringLiteral("left from before"));
     device.SetVanished(true);
-    QTRY_COMPARE_WITH_TIMEOUT(ops->PanelPoller->Connected.load(), std::uint8_t(0), 5000);
+    ASSERT_EVENTUALLY_EQ(ops->PanelPoller->Connected.load(), std::uint8_t(0));
     WaitForPollerCycle();
     WaitForPollerCycle();
     EXPECT_EQ(f.StatusPanelText(1), QStringLiteral("NC"));
@@ -242,8 +243,8 @@ TEST_F(PollerTest, AControllerThatVanishesAndComesBackIsFollowed)
     EXPECT_EQ(live->calls.count(QStringLiteral("gps cleared")), 1); // once, not every cycle
 
     device.SetVanished(false);
-    QTRY_COMPARE_WITH_TIMEOUT(ops->PanelPoller->Connected.load(), std::uint8_t(1), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("ZMV640"), 3000);
+    ASSERT_EVENTUALLY_EQ(ops->PanelPoller->Connected.load(), std::uint8_t(1));
+    ASSERT_EVENTUALLY_EQ(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("ZMV640"));
     EXPECT_EQ(f.StatusPanelText(1), QString::fromStdString(device.PortName()));
 }
 
@@ -252,7 +253,7 @@ TEST_F(PollerTest, AStopMidCycleLetsTheTransactionEndAndNothingFollows)
     StartRecording();
     device.Inject({.kind = Fault::Delay, .command = cmdIdent, .value = 300});
     const int idents = device.FramesWithCommand(cmdIdent);
-    QTRY_VERIFY_WITH_TIMEOUT(device.FramesWithCommand(cmdIdent) > idents, 3000);
+    ASSERT_EVENTUALLY(device.FramesWithCommand(cmdIdent) > idents);
     // The poller now waits for the delayed reply; the window waits for it.
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,7 @@
 // Status outputs on real widgets.
 
 #include "platform/WidgetStatus.h"
+#include "tests/support/Eventually.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <QProgressBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace zmv;
 
@@ -27,8 +30,9 @@ public:
 } // namespace
 
 // A transfer reports far more positions than a screen shows frames: the bar
-// paints at most once a frame, shows the latest position once the frame is
-// over, and shows the end at once.
+// shows a new position at most once a frame, and paints only for those;
+// it shows the latest position once the frame is over, and the end at once.
+// A busy machine only makes the shown positions fewer.
 TEST(QProgressBarProgress, PaintsAtMostOnceAFrameAndEndsExact)
 {
     QProgressBar bar;
@@ -40,19 +44,24 @@ TEST(QProgressBarProgress, PaintsAtMostOnceAFrameAndEndsExact)
     QApplication::processEvents();
     PaintCounter counter;
     bar.installEventFilter(&counter);
-
     QElapsedTimer clock;
     clock.start();
+    std::vector<qint64> shownAt; // ns
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&] { shownAt.push_back(clock.nsecsElapsed()); });
+
     for (int position = 1; position < 100000; ++position) {
         progress.SetPosition(position);
         if (position % 500 == 0)
             QApplication::processEvents();
     }
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_LE(counter.paints, elapsed / QProgressBarProgress::kFrameMs + 2) << elapsed << " ms";
+    ASSERT_EVENTUALLY_EQ(bar.value(), 99999);
+    ASSERT_GE(shownAt.size(), 2u);
+    for (size_t i = 1; i < shownAt.size(); ++i)
+        EXPECT_GE(shownAt[i] - shownAt[i - 1], (QProgressBarProgress::kFrameMs - 1) * 1'000'000LL) << i;
+    QApplication::processEvents();
+    // A paint for each position shown; the window's own first paints aside.
+    EXPECT_LE(counter.paints, int(shownAt.size()) + 2);
 
-    QTest::qWait(3 * QProgressBarProgress::kFrameMs);
-    EXPECT_EQ(bar.value(), 99999);
     progress.SetPosition(100000);
     EXPECT_EQ(bar.value(), 100000);
 }
