@@ -384,8 +384,8 @@ TEST_F(WindowFixture, WhatStandsInPlaceOfTheDefaultCntIsNeverLost)
 // back to it.
 TEST_F(WindowFixture, StartDirectoryNamedInAnotherCodePage)
 {
-    const QByteArray folder = zmv::test::EnterRawDirectory(dir.path(), ToCp1251(QStringLiteral("Проект")));
-    ASSERT_FALSE(folder.isEmpty());
+    const zmv::test::RawDirectory folder(dir.path(), ToCp1251(QStringLiteral("Проект")));
+    ASSERT_TRUE(folder.Entered());
     config::ZMVConfigImage image;
     config::BuildFactoryImage(image);
     image[13] = 0x05;

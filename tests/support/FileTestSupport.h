@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ftw.h>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,14 +65,31 @@ private:
 };
 
 // A folder in `parent` whose name holds `name`'s bytes as they are (not
-// necessarily UTF-8), made the current directory; empty on failure.
-inline QByteArray EnterRawDirectory(const QString &parent, const QByteArray &name)
-{
-    const QByteArray path = QFile::encodeName(parent) + '/' + name;
-    if (::mkdir(path.constData(), 0700) != 0 || ::chdir(path.constData()) != 0)
-        return {};
-    return path;
-}
+// necessarily UTF-8), made the current directory. QDir cannot name what is
+// in it, so QTemporaryDir could not remove it: the folder removes itself,
+// with everything in it, when it goes.
+class RawDirectory {
+public:
+    RawDirectory(const QString &parent, const QByteArray &name)
+        : path_(QFile::encodeName(parent) + '/' + name)
+    {
+        entered_ = ::mkdir(path_.constData(), 0700) == 0 && ::chdir(path_.constData()) == 0;
+    }
+    ~RawDirectory()
+    {
+        ::nftw(path_.constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); }, 16,
+               FTW_DEPTH | FTW_PHYS);
+    }
+    RawDirectory(const RawDirectory &) = delete;
+    RawDirectory &operator=(const RawDirectory &) = delete;
+
+    bool Entered() const { return entered_; }
+    const QByteArray &Path() const { return path_; }
+
+private:
+    QByteArray path_;
+    bool entered_ = false;
+};
 
 // Things that may stand where a program expects its file: each case makes
 // one under `name` in the current directory.

@@ -508,10 +508,11 @@ TEST_F(SayloaderTest, StartDirectoryNamedInAnotherCodePage)
     form->ComPort1.Port = "COM5";
     form->close();
 
-    const QByteArray folder = EnterRawDirectory(dir_.path(), ToCp1251(QStringLiteral("Проект")));
-    ASSERT_FALSE(folder.isEmpty());
+    const RawDirectory folder(dir_.path(), ToCp1251(QStringLiteral("Проект")));
+    ASSERT_TRUE(folder.Entered());
     for (const char *name : {"default.vce", "sld.cfg"})
-        ASSERT_EQ(::rename(QFile::encodeName(path(name)).constData(), (folder + '/' + name).constData()), 0) << name;
+        ASSERT_EQ(::rename(QFile::encodeName(path(name)).constData(), (folder.Path() + '/' + name).constData()), 0)
+            << name;
 
     start();
     EXPECT_EQ(form->Bank.Slot(2).Count, 12345u);
