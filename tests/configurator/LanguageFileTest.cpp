@@ -492,8 +492,17 @@ TEST_F(LanguageFileTest, ToolButtonsStopShowingHints)
 
 TEST_F(LanguageFileTest, FilesThatAreNotLanguageFilesChangeNothing)
 {
-    const QStringList lines = BuiltInLines();
-    const Snapshot builtIn = Shown(nullptr);
+    // One window reads each file as it reads "lng.txt" at start-up. Every
+    // snapshot follows a round of every page, which leaves the hidden pages
+    // loaded.
+    TForm1 &f = Start();
+    const QStringList lines = LanguageLinesOf(f, f.Texts);
+    auto shown = [&] {
+        f.SelectPage(0);
+        return everyPage(f);
+    };
+    everyPage(f);
+    const Snapshot builtIn = shown();
     const QStringList x = prefixed(lines, QStringLiteral("X:"));
     QStringList blankAfterSignature = x;
     blankAfterSignature[0] += QLatin1Char(' ');
@@ -507,10 +516,16 @@ TEST_F(LanguageFileTest, FilesThatAreNotLanguageFilesChangeNothing)
         {.what = "a blank after the signature", .bytes = fileOf(blankAfterSignature)},
     };
     for (const auto &c : cases) {
-        const Snapshot shown = Shown(&c.bytes);
-        const QStringList changed = differences(builtIn, shown);
-        EXPECT_TRUE(changed.isEmpty()) << c.what << "\n" << describe(builtIn, shown, changed);
+        zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), c.bytes);
+        f.LoadLanguageFile();
+        const Snapshot after = shown();
+        const QStringList changed = differences(builtIn, after);
+        EXPECT_TRUE(changed.isEmpty()) << c.what << "\n" << describe(builtIn, after, changed);
     }
+    // The same window does take a language file: the cases prove something.
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(x));
+    f.LoadLanguageFile();
+    EXPECT_FALSE(differences(builtIn, shown()).isEmpty());
 }
 
 TEST_F(LanguageFileTest, LinesTheMapDoesNotReadChangeNothing)
