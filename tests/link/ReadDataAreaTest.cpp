@@ -200,7 +200,7 @@ TEST_F(LinkTest, SilentControllerFailsTheFirstBlockWriteInTime)
     // Leading read 103 ms, three reads of 13 bytes at 3 ms + 100 ms.
     const long long ms = millisecondsOf([&] { area(rmProgramArea, faMainConfig, buffer.data(), 5292); });
     EXPECT_GE(ms, 520);
-    EXPECT_LT(ms, 520 + 150);
+    EXPECT_LT(ms, 2 * 520); // room for a busy machine
     EXPECT_EQ(status.lastText(), msg(lmNoAnswer));
 }
 

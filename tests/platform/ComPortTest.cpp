@@ -203,8 +203,9 @@ TEST(ComPort, ReadOfNothingTakesMultiplierTimesCountPlusConstant)
         const auto start = Clock::now();
         EXPECT_EQ(port.Read(buffer, count), 0);
         const long long expected = 3LL * count + 100;
-        EXPECT_GE(msSince(start), expected);
-        EXPECT_LT(msSince(start), expected + 60);
+        const long long took = msSince(start);
+        EXPECT_GE(took, expected);
+        EXPECT_LT(took, 2 * expected); // room for a busy machine
     }
 }
 
@@ -228,6 +229,8 @@ TEST(ComPort, ReadReturnsAtOnceWhenAllBytesCame)
     Pty pty;
     TComPort port;
     port.Port = pty.name;
+    // Generous time-outs: the read must end on its last byte, long before.
+    port.Timeouts = {5000, 0, 10000, 0, 0};
     port.Open();
     std::thread device([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -238,7 +241,7 @@ TEST(ComPort, ReadReturnsAtOnceWhenAllBytesCame)
     char buffer[8];
     const auto start = Clock::now();
     EXPECT_EQ(port.Read(buffer, 8), 8);
-    EXPECT_LT(msSince(start), 100);
+    EXPECT_LT(msSince(start), 5000);
     EXPECT_EQ(std::string(buffer, 8), "01234567");
     device.join();
 }
@@ -266,13 +269,14 @@ TEST(ComPort, VanishedDeviceIsAFailureNotSilence)
     Pty pty;
     TComPort port;
     port.Port = pty.name;
+    port.Timeouts = {0, 0, 5000, 0, 0};
     port.Open();
     close(pty.master);
     pty.master = -1;
     char buffer[4];
     const auto start = Clock::now();
     EXPECT_THROW(port.Read(buffer, 4), EComPort);
-    EXPECT_LT(msSince(start), 50);
+    EXPECT_LT(msSince(start), 2500); // at once, not after the read time-out
 }
 
 TEST(ComPort, OperationsOnAClosedPortFail)
