@@ -4,6 +4,7 @@
 
 #include "configimage/Configuration.h"
 #include "configurator/Abaut.h"
+#include "configurator/ConfigFileActions.h"
 #include "configurator/Controls.h"
 #include "configurator/LanguageFile.h"
 #include "configurator/NodeToolTips.h"
@@ -13,7 +14,6 @@
 #include "configurator/pages/Pages.h"
 #include "operations/Identification.h"
 #include "operations/PageLiveDisplay.h"
-#include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Thread.h"
@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -137,6 +136,7 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
 
     // The constructor's own steps.
     bindings_ = std::make_unique<PageBindings>(*this);
+    files_ = std::make_unique<ConfigFileActions>(*this);
     live_ = std::make_unique<operations::PageLiveDisplay>(*this);
     config::BuildFactoryImage(ZMVConfigImage);
     for (int i = 0; i < kAcceptedVersionCount; ++i)
@@ -505,7 +505,7 @@ void TForm1::FormCreate()
         ComPort1.Port = "COM1";
 
     // 12. The configuration in force.
-    bindings_->LoadConfigurationInForce();
+    files_->LoadConfigurationInForce();
     SetStatusPanelText(0, QStringLiteral("default.cnt"));
 
     // 13. Port probe.
@@ -669,7 +669,7 @@ void TForm1::FormClose()
 {
     SaveProgramSettings();
     StorePage(TreePage());
-    bindings_->SaveConfigurationInForce();
+    files_->SaveConfigurationInForce();
 }
 
 // Pages ------------------------------------------------------------------------------
@@ -724,22 +724,22 @@ void TForm1::AddTouchKey(const QString &key)
 
 int TForm1::SaveConfigFile(const QString &fileName)
 {
-    return bindings_->SaveConfigFile(fileName);
+    return files_->SaveConfigFile(fileName);
 }
 
 int TForm1::LoadConfigFile(const QString &fileName)
 {
-    return bindings_->LoadConfigFile(fileName);
+    return files_->LoadConfigFile(fileName);
 }
 
 int TForm1::SaveProgramSettings()
 {
-    return bindings_->SaveProgramSettings();
+    return files_->SaveProgramSettings();
 }
 
 int TForm1::LoadProgramSettings()
 {
-    return bindings_->LoadProgramSettings();
+    return files_->LoadProgramSettings();
 }
 
 void TForm1::TreeView1Change()
@@ -806,62 +806,17 @@ void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort()
 
 void TForm1::FileNew1Execute()
 {
-    bindings_->LoadFactoryMainBlock();
-    LoadPage(TreePage());
-    SetStatusPanelText(0, QStringLiteral("default.cnt"));
+    files_->New();
 }
 
 void TForm1::FileOpen1Execute()
 {
-    const QString caption = QStringLiteral("Открытие файла конфигурации");
-    FileDialogOptions options;
-    options.title = caption;
-    options.defaultSuffix = QStringLiteral("cnt");
-    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
-    options.directory = StartDir;
-    const QString name = GetOpenFileName(this, options);
-    if (name.isEmpty())
-        return;
-    const int result = LoadConfigFile(name);
-    if (result != 0) {
-        QString text;
-        switch (result) {
-        case 1: text = QStringLiteral("Невозможно открыть файл"); break;
-        case 2: text = QStringLiteral("Неизвестный формат файла"); break;
-        default:
-            text = QStringLiteral("Несоответствие версий! Файл не может быть использован для конфигурирования "
-                                  "этого устройства.");
-            break;
-        }
-        MessageBox(this, text, caption, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    LoadPage(TreePage());
-    SetStatusPanelText(0, name);
+    files_->Open();
 }
 
 void TForm1::FileSave1Execute()
 {
-    const QString caption = QStringLiteral("Сохранение конфигурации");
-    FileDialogOptions options;
-    options.fileName = StatusPanelText(0);
-    StorePage(TreePage());
-    LoadPage(TreePage());
-    options.title = caption;
-    options.defaultSuffix = QStringLiteral("cnt");
-    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
-    const QString name = GetSaveFileName(this, options);
-    if (name.isEmpty())
-        return;
-    if (QFileInfo::exists(name)
-        && MessageBox(this, QStringLiteral("Файл уже существует, заменить?"), caption, MB_YESNO | MB_ICONWARNING)
-               != IDYES)
-        return;
-    if (SaveConfigFile(name) != 0) {
-        MessageBox(this, QStringLiteral("Невозможно сохранить файл"), caption, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    SetStatusPanelText(0, name);
+    files_->Save();
 }
 
 } // namespace zmv::configurator

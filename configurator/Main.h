@@ -46,13 +46,15 @@ class ProfilesPage;
 class ScenarioPage;
 class StatusPage;
 class SysParPage;
+class ConfigFileActions;
 class PageBindings;
 
 // The main window of the configuration program: its frame (menu, tool bar,
-// page tree, status bar), its texts, the page panels, the configuration image
-// and the file actions. It lends itself to the device operations as their
-// DeviceWindow, and its pages' live widgets to the live display as its
-// LiveWindow; its device handlers hand over to the operations it is given.
+// page tree, status bar), its texts, the page panels and the configuration
+// image; its file actions and files are ConfigFileActions'. It lends itself
+// to the device operations as their DeviceWindow, and its pages' live
+// widgets to the live display as its LiveWindow; its device handlers hand
+// over to the operations it is given.
 class TForm1 : public QMainWindow, public operations::DeviceWindow, public operations::LiveWindow {
     Q_OBJECT
 public:
@@ -229,6 +231,7 @@ private:
     std::array<QLabel *, 4> statusPanels_{};
     QList<QTreeWidgetItem *> nodes_;
     std::unique_ptr<PageBindings> bindings_;
+    std::unique_ptr<ConfigFileActions> files_;
     std::unique_ptr<operations::DeviceOperations> operations_;
     std::unique_ptr<operations::LiveDisplay> live_;
     operations::LiveOperations *liveOperations_ = nullptr; // the operations', when they have them
