@@ -134,7 +134,8 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
         HandOver::Run([this, name] { SetStatusPanelText(1, name); });
     };
 
-    // The constructor's own steps.
+    // The bindings, the files and the live display; the factory image, the
+    // accepted versions, the texts and the profile page's rows.
     bindings_ = std::make_unique<PageBindings>(*this);
     files_ = std::make_unique<ConfigFileActions>(*this);
     live_ = std::make_unique<operations::PageLiveDisplay>(*this);
@@ -457,20 +458,20 @@ void TForm1::buildProfileRows()
 
 void TForm1::FormCreate()
 {
-    // 1. The program directory.
+    // The program directory.
     StartDir = StartDirectory();
 
-    // 2. Caption.
+    // The window's caption.
     setWindowTitle(MainWindowCaption());
 
-    // 3. The page tree.
+    // The page tree.
     buildTree();
     Node(0)->setText(0, QStringLiteral("GSM контроллер ") + QStringLiteral("ZMV640"));
 
-    // 4. The scheduler grid.
+    // The scheduler grid.
     Panel2->BuildSchedulerGrid(Texts.ActionNames);
 
-    // 5. Connection and status page texts.
+    // Connection and status page texts.
     Panel5->CheckBoxMaskDArm[0]->setText(QStringLiteral("ОХРАНА 1"));
     Panel5->CheckBoxMaskSArm[0]->setText(QStringLiteral("ОХРАНА 1"));
     Panel5->CheckBoxMaskDDisarm[0]->setText(QStringLiteral("НАБЛЮДЕНИЕ 1"));
@@ -483,32 +484,33 @@ void TForm1::FormCreate()
     connect(Panel7->ComboBoxPortPwrSensAllOn, &QComboBox::currentIndexChanged, Panel5,
             &ConnectionPage::ComboBoxIncomungCallActionChange);
 
-    // 6. The perimeter key table.
+    // The perimeter key table.
     buildKeyTable();
 
-    // 7. Expand the tree and show the status page.
+    // Expand the tree and show the status page.
     TreeView1->expandAll();
     SelectPage(0);
     TreeView1->setFocus(); // the arrow keys move through the pages at once
 
-    // 8. Generated item lists.
+    // Generated item lists.
     fillGeneratedLists();
 
-    // 9. The language file.
+    // The language file.
     LoadLanguageFile();
 
-    // 10. The status page's test lists.
+    // The status page's test lists.
     fillStatusTestLists();
 
-    // 11. Program settings.
+    // The program settings: the port, "COM1" when the file gives none.
     if (LoadProgramSettings() != 0)
         ComPort1.Port = "COM1";
 
-    // 12. The configuration in force.
+    // "default.cnt" into area 1 of the image, the factory area 1 when it is
+    // refused.
     files_->LoadConfigurationInForce();
     SetStatusPanelText(0, QStringLiteral("default.cnt"));
 
-    // 13. Port probe.
+    // One probe of the port: the status bar shows its name or "NC".
     probePort();
 
     // The designed client area below the menu: the window fits a 1024 x 768
