@@ -106,8 +106,6 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     hiddenStatus_ = std::make_unique<QLabelStatus>(TMPLabel);
     actionProgress_ = std::make_unique<QProgressBarProgress>(Panel10->ProgressBar1);
     sysParProgress_ = std::make_unique<QProgressBarProgress>(Panel11->ProgressBarSysPar);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
@@ -606,11 +604,6 @@ void TForm1::ComPort1AfterOpen()
     SetStatusPanelText(1, QString::fromStdString(ComPort1.Port));
     ComPort1.SetDTR(true);
     ComPort1.SetRTS(true);
-}
-
-bool TForm1::Splitter1CanResize(int)
-{
-    return false;
 }
 
 void TForm1::Timer2Timer()

@@ -69,7 +69,7 @@ public:
     QToolBar *ToolBar1;
     QTreeWidget *TreeView1;
     QLabel *TMPLabel;
-    QTimer *Timer1, *Timer2;
+    QTimer *Timer2;
     TComPort ComPort1;
 
     QString StatusPanelText(int panel) const override;
@@ -83,8 +83,6 @@ public:
     int PreviousPage = -1;
     std::uint8_t EditingControllerTime = 0;
     QString ControllerTimeText;
-    float GpsLatitude = 0, GpsLongitude = 0;
-    std::uint8_t GpsFixState = 0;
 
     std::array<QCheckBox *, 16> ProfileInputUsed{};
     std::array<QSlider *, 16> ProfileInputHiBar{}, ProfileInputLoBar{};
@@ -121,7 +119,6 @@ public:
     void FormClose();
     void N7Click();
     void TreeView1Change();
-    bool Splitter1CanResize(int newSize);
     void StorePage(int page) override;
     void LoadPage(int page) override;
     void ComPort1AfterOpen();
