@@ -133,7 +133,6 @@ public:
     int LoadConfigFile(const QString &fileName);
     int SaveProgramSettings();
     int LoadProgramSettings();
-    PageBindings &Bindings() { return *bindings_; }
     // The live display of the input and perimeter pages.
     void UpdateSensorValueLabels() override;
     void UpdateSensorStateColor(bool validReading) override;
@@ -145,7 +144,6 @@ public:
     // The operations the device handlers run; the window starts without any
     // and its device actions then do nothing.
     void SetOperations(std::unique_ptr<operations::DeviceOperations> operations);
-    operations::DeviceOperations *Operations() const { return operations_.get(); }
 
     // What the operations use of the window.
     config::ZMVConfigImage &Image() override { return ZMVConfigImage; }

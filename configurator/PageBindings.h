@@ -22,7 +22,6 @@ public:
 
     // Controls <-> values of one page, without the image.
     void Bind(int page, Way way);
-    config::PageValues &Values() { return values_; }
     config::PageTexts Texts() const;
     // One task row (1..8) of the scheduler grid.
     void BindSchedulerRow(Binder &b, int row, config::SchedulerGridRow &values);
