@@ -4,8 +4,6 @@
 #include "configimage/ZMVConfigImage.h"
 #include "configurator/Binding.h"
 
-#include <QString>
-
 namespace zmv::configurator {
 
 class TForm1;
