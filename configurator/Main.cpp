@@ -4,6 +4,7 @@
 
 #include "configimage/Configuration.h"
 #include "configurator/Abaut.h"
+#include "configurator/ConfigFileActions.h"
 #include "configurator/Controls.h"
 #include "configurator/LanguageFile.h"
 #include "configurator/NodeToolTips.h"
@@ -13,7 +14,6 @@
 #include "configurator/pages/Pages.h"
 #include "operations/Identification.h"
 #include "operations/PageLiveDisplay.h"
-#include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Thread.h"
@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -107,8 +106,6 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
     hiddenStatus_ = std::make_unique<QLabelStatus>(TMPLabel);
     actionProgress_ = std::make_unique<QProgressBarProgress>(Panel10->ProgressBar1);
     sysParProgress_ = std::make_unique<QProgressBarProgress>(Panel11->ProgressBarSysPar);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
@@ -135,8 +132,10 @@ TForm1::TForm1(QWidget *owner) : QMainWindow(owner)
         HandOver::Run([this, name] { SetStatusPanelText(1, name); });
     };
 
-    // The constructor's own steps.
+    // The bindings, the files and the live display; the factory image, the
+    // accepted versions, the texts and the profile page's rows.
     bindings_ = std::make_unique<PageBindings>(*this);
+    files_ = std::make_unique<ConfigFileActions>(*this);
     live_ = std::make_unique<operations::PageLiveDisplay>(*this);
     config::BuildFactoryImage(ZMVConfigImage);
     for (int i = 0; i < kAcceptedVersionCount; ++i)
@@ -457,20 +456,20 @@ void TForm1::buildProfileRows()
 
 void TForm1::FormCreate()
 {
-    // 1. The program directory.
+    // The program directory.
     StartDir = StartDirectory();
 
-    // 2. Caption.
+    // The window's caption.
     setWindowTitle(MainWindowCaption());
 
-    // 3. The page tree.
+    // The page tree.
     buildTree();
     Node(0)->setText(0, QStringLiteral("GSM контроллер ") + QStringLiteral("ZMV640"));
 
-    // 4. The scheduler grid.
+    // The scheduler grid.
     Panel2->BuildSchedulerGrid(Texts.ActionNames);
 
-    // 5. Connection and status page texts.
+    // Connection and status page texts.
     Panel5->CheckBoxMaskDArm[0]->setText(QStringLiteral("ОХРАНА 1"));
     Panel5->CheckBoxMaskSArm[0]->setText(QStringLiteral("ОХРАНА 1"));
     Panel5->CheckBoxMaskDDisarm[0]->setText(QStringLiteral("НАБЛЮДЕНИЕ 1"));
@@ -483,32 +482,33 @@ void TForm1::FormCreate()
     connect(Panel7->ComboBoxPortPwrSensAllOn, &QComboBox::currentIndexChanged, Panel5,
             &ConnectionPage::ComboBoxIncomungCallActionChange);
 
-    // 6. The perimeter key table.
+    // The perimeter key table.
     buildKeyTable();
 
-    // 7. Expand the tree and show the status page.
+    // Expand the tree and show the status page.
     TreeView1->expandAll();
     SelectPage(0);
     TreeView1->setFocus(); // the arrow keys move through the pages at once
 
-    // 8. Generated item lists.
+    // Generated item lists.
     fillGeneratedLists();
 
-    // 9. The language file.
+    // The language file.
     LoadLanguageFile();
 
-    // 10. The status page's test lists.
+    // The status page's test lists.
     fillStatusTestLists();
 
-    // 11. Program settings.
+    // The program settings: the port, "COM1" when the file gives none.
     if (LoadProgramSettings() != 0)
         ComPort1.Port = "COM1";
 
-    // 12. The configuration in force.
-    bindings_->LoadConfigurationInForce();
+    // "default.cnt" into area 1 of the image, the factory area 1 when it is
+    // refused.
+    files_->LoadConfigurationInForce();
     SetStatusPanelText(0, QStringLiteral("default.cnt"));
 
-    // 13. Port probe.
+    // One probe of the port: the status bar shows its name or "NC".
     probePort();
 
     // The designed client area below the menu: the window fits a 1024 x 768
@@ -606,11 +606,6 @@ void TForm1::ComPort1AfterOpen()
     ComPort1.SetRTS(true);
 }
 
-bool TForm1::Splitter1CanResize(int)
-{
-    return false;
-}
-
 void TForm1::Timer2Timer()
 {
     Timer2->stop();
@@ -669,7 +664,7 @@ void TForm1::FormClose()
 {
     SaveProgramSettings();
     StorePage(TreePage());
-    bindings_->SaveConfigurationInForce();
+    files_->SaveConfigurationInForce();
 }
 
 // Pages ------------------------------------------------------------------------------
@@ -724,22 +719,22 @@ void TForm1::AddTouchKey(const QString &key)
 
 int TForm1::SaveConfigFile(const QString &fileName)
 {
-    return bindings_->SaveConfigFile(fileName);
+    return files_->SaveConfigFile(fileName);
 }
 
 int TForm1::LoadConfigFile(const QString &fileName)
 {
-    return bindings_->LoadConfigFile(fileName);
+    return files_->LoadConfigFile(fileName);
 }
 
 int TForm1::SaveProgramSettings()
 {
-    return bindings_->SaveProgramSettings();
+    return files_->SaveProgramSettings();
 }
 
 int TForm1::LoadProgramSettings()
 {
-    return bindings_->LoadProgramSettings();
+    return files_->LoadProgramSettings();
 }
 
 void TForm1::TreeView1Change()
@@ -806,62 +801,17 @@ void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort()
 
 void TForm1::FileNew1Execute()
 {
-    bindings_->LoadFactoryMainBlock();
-    LoadPage(TreePage());
-    SetStatusPanelText(0, QStringLiteral("default.cnt"));
+    files_->New();
 }
 
 void TForm1::FileOpen1Execute()
 {
-    const QString caption = QStringLiteral("Открытие файла конфигурации");
-    FileDialogOptions options;
-    options.title = caption;
-    options.defaultSuffix = QStringLiteral("cnt");
-    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
-    options.directory = StartDir;
-    const QString name = GetOpenFileName(this, options);
-    if (name.isEmpty())
-        return;
-    const int result = LoadConfigFile(name);
-    if (result != 0) {
-        QString text;
-        switch (result) {
-        case 1: text = QStringLiteral("Невозможно открыть файл"); break;
-        case 2: text = QStringLiteral("Неизвестный формат файла"); break;
-        default:
-            text = QStringLiteral("Несоответствие версий! Файл не может быть использован для конфигурирования "
-                                  "этого устройства.");
-            break;
-        }
-        MessageBox(this, text, caption, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    LoadPage(TreePage());
-    SetStatusPanelText(0, name);
+    files_->Open();
 }
 
 void TForm1::FileSave1Execute()
 {
-    const QString caption = QStringLiteral("Сохранение конфигурации");
-    FileDialogOptions options;
-    options.fileName = StatusPanelText(0);
-    StorePage(TreePage());
-    LoadPage(TreePage());
-    options.title = caption;
-    options.defaultSuffix = QStringLiteral("cnt");
-    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
-    const QString name = GetSaveFileName(this, options);
-    if (name.isEmpty())
-        return;
-    if (QFileInfo::exists(name)
-        && MessageBox(this, QStringLiteral("Файл уже существует, заменить?"), caption, MB_YESNO | MB_ICONWARNING)
-               != IDYES)
-        return;
-    if (SaveConfigFile(name) != 0) {
-        MessageBox(this, QStringLiteral("Невозможно сохранить файл"), caption, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    SetStatusPanelText(0, name);
+    files_->Save();
 }
 
 } // namespace zmv::configurator

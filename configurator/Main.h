@@ -46,13 +46,15 @@ class ProfilesPage;
 class ScenarioPage;
 class StatusPage;
 class SysParPage;
+class ConfigFileActions;
 class PageBindings;
 
 // The main window of the configuration program: its frame (menu, tool bar,
-// page tree, status bar), its texts, the page panels, the configuration image
-// and the file actions. It lends itself to the device operations as their
-// DeviceWindow, and its pages' live widgets to the live display as its
-// LiveWindow; its device handlers hand over to the operations it is given.
+// page tree, status bar), its texts, the page panels and the configuration
+// image; its file actions and files are ConfigFileActions'. It lends itself
+// to the device operations as their DeviceWindow, and its pages' live
+// widgets to the live display as its LiveWindow; its device handlers hand
+// over to the operations it is given.
 class TForm1 : public QMainWindow, public operations::DeviceWindow, public operations::LiveWindow {
     Q_OBJECT
 public:
@@ -67,7 +69,7 @@ public:
     QToolBar *ToolBar1;
     QTreeWidget *TreeView1;
     QLabel *TMPLabel;
-    QTimer *Timer1, *Timer2;
+    QTimer *Timer2;
     TComPort ComPort1;
 
     QString StatusPanelText(int panel) const override;
@@ -81,8 +83,6 @@ public:
     int PreviousPage = -1;
     std::uint8_t EditingControllerTime = 0;
     QString ControllerTimeText;
-    float GpsLatitude = 0, GpsLongitude = 0;
-    std::uint8_t GpsFixState = 0;
 
     std::array<QCheckBox *, 16> ProfileInputUsed{};
     std::array<QSlider *, 16> ProfileInputHiBar{}, ProfileInputLoBar{};
@@ -119,7 +119,6 @@ public:
     void FormClose();
     void N7Click();
     void TreeView1Change();
-    bool Splitter1CanResize(int newSize);
     void StorePage(int page) override;
     void LoadPage(int page) override;
     void ComPort1AfterOpen();
@@ -134,7 +133,6 @@ public:
     int LoadConfigFile(const QString &fileName);
     int SaveProgramSettings();
     int LoadProgramSettings();
-    PageBindings &Bindings() { return *bindings_; }
     // The live display of the input and perimeter pages.
     void UpdateSensorValueLabels() override;
     void UpdateSensorStateColor(bool validReading) override;
@@ -146,7 +144,6 @@ public:
     // The operations the device handlers run; the window starts without any
     // and its device actions then do nothing.
     void SetOperations(std::unique_ptr<operations::DeviceOperations> operations);
-    operations::DeviceOperations *Operations() const { return operations_.get(); }
 
     // What the operations use of the window.
     config::ZMVConfigImage &Image() override { return ZMVConfigImage; }
@@ -229,6 +226,7 @@ private:
     std::array<QLabel *, 4> statusPanels_{};
     QList<QTreeWidgetItem *> nodes_;
     std::unique_ptr<PageBindings> bindings_;
+    std::unique_ptr<ConfigFileActions> files_;
     std::unique_ptr<operations::DeviceOperations> operations_;
     std::unique_ptr<operations::LiveDisplay> live_;
     operations::LiveOperations *liveOperations_ = nullptr; // the operations', when they have them

@@ -1,22 +1,14 @@
 #include "configurator/PageBindings.h"
 
-#include "configimage/ConfigFile.h"
-#include "configimage/Configuration.h"
-#include "configimage/ProgramSettings.h"
 #include "configurator/Main.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTreeWidgetItem>
 
 namespace zmv::configurator {
 
 namespace {
-
-const QString kConfigurationInForce = QStringLiteral("default.cnt");
 
 template <class T, std::size_t N, class W>
 void indexes(Binder &b, const std::array<W *, N> &boxes, std::array<T, N> &values)
@@ -381,67 +373,6 @@ void PageBindings::bindSystemParams(Binder &b, config::SystemParamsPageValues &v
     b.Index(p->ComboBoxBatteryType, v.ComboBoxBatteryType);
     b.Checked(p->CheckBoxFWUpdateEnable, v.CheckBoxFWUpdateEnable);
     b.Checked(p->CheckBoxCRCCheckDisable, v.CheckBoxCRCCheckDisable);
-}
-
-// Files -----------------------------------------------------------------------------
-
-int PageBindings::LoadProgramSettings()
-{
-    std::string port = form_.ComPort1.Port;
-    const int result = config::LoadProgramSettings(config::ProgramSettingsPath(form_.StartDir), port,
-                                                   &TComPort::IsValidPortName);
-    form_.ComPort1.Port = port;
-    return result;
-}
-
-int PageBindings::SaveProgramSettings()
-{
-    return config::SaveProgramSettings(config::ProgramSettingsPath(form_.StartDir), form_.ComPort1.Port);
-}
-
-void PageBindings::LoadConfigurationInForce()
-{
-    refusedInForce_ = false;
-    refusedPath_.clear();
-    if (config::LoadConfigFile(form_.ZMVConfigImage, kConfigurationInForce) != config::cfOk) {
-        config::LoadDefaultMainBlock(form_.ZMVConfigImage);
-        const QFileInfo refused(kConfigurationInForce);
-        if (refused.exists() && refused.isFile()) {
-            refusedInForce_ = true;
-            refusedPath_ = refused.absoluteFilePath();
-        }
-    }
-}
-
-void PageBindings::SaveConfigurationInForce()
-{
-    // A "default.cnt" that start-up refused is the user's configuration
-    // still: keep it as "default.cnt.bak" before it is overwritten.
-    if (refusedInForce_ && QFileInfo(kConfigurationInForce).absoluteFilePath() == refusedPath_) {
-        // By its relative name: the absolute one is not the file system's
-        // when the directory's name is not UTF-8.
-        const QString backup = kConfigurationInForce + QStringLiteral(".bak");
-        QFile::remove(backup);
-        if (!QFile::rename(kConfigurationInForce, backup))
-            return; // never overwrite a configuration that could not be kept
-        refusedInForce_ = false;
-    }
-    config::SaveConfigFile(form_.ZMVConfigImage, kConfigurationInForce);
-}
-
-int PageBindings::LoadConfigFile(const QString &name)
-{
-    return config::LoadConfigFile(form_.ZMVConfigImage, name);
-}
-
-int PageBindings::SaveConfigFile(const QString &name)
-{
-    return config::SaveConfigFile(form_.ZMVConfigImage, name);
-}
-
-void PageBindings::LoadFactoryMainBlock()
-{
-    config::LoadDefaultMainBlock(form_.ZMVConfigImage);
 }
 
 } // namespace zmv::configurator

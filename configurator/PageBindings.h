@@ -4,16 +4,13 @@
 #include "configimage/ZMVConfigImage.h"
 #include "configurator/Binding.h"
 
-#include <QString>
-
 namespace zmv::configurator {
 
 class TForm1;
 
 // Store and load of the pages: the controls of a page are bound to its page
 // values (one list per panel, used both ways), the page codecs move the
-// values into and out of the window's configuration image. Also the window's
-// files: "default.cnt", ".cnt" files and the program settings.
+// values into and out of the window's configuration image.
 class PageBindings {
 public:
     explicit PageBindings(TForm1 &form);
@@ -23,21 +20,9 @@ public:
 
     // Controls <-> values of one page, without the image.
     void Bind(int page, Way way);
-    config::PageValues &Values() { return values_; }
     config::PageTexts Texts() const;
     // One task row (1..8) of the scheduler grid.
     void BindSchedulerRow(Binder &b, int row, config::SchedulerGridRow &values);
-
-    int LoadProgramSettings();
-    int SaveProgramSettings();
-    // "default.cnt" in the current directory: read at start-up (factory
-    // area 1 when refused), written at close.
-    void LoadConfigurationInForce();
-    void SaveConfigurationInForce();
-    bool ConfigurationInForceRefused() const { return refusedInForce_; }
-    int LoadConfigFile(const QString &name);
-    int SaveConfigFile(const QString &name);
-    void LoadFactoryMainBlock();
 
 private:
     friend class PageTable;
@@ -56,8 +41,6 @@ private:
 
     TForm1 &form_;
     config::PageValues values_;
-    bool refusedInForce_ = false;
-    QString refusedPath_; // the "default.cnt" that start-up refused
 };
 
 } // namespace zmv::configurator

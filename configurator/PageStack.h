@@ -19,7 +19,6 @@ public:
 
     void addWidget(QWidget *panel);
     void setCurrentWidget(QWidget *panel);
-    QWidget *currentWidget() const { return current_; }
 
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;

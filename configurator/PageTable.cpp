@@ -7,46 +7,68 @@
 
 #include <QAction>
 
+#include <cstddef>
+
 namespace zmv::configurator {
 
 using config::PageKind;
 
-const PageTable::Row PageTable::kRows[config::kPageKindCount] = {
-    {PageKind::Status, [](const TForm1 &f) -> PagePanel * { return f.Panel10; }, nullptr, prepareStatus, false},
-    {PageKind::General, [](const TForm1 &f) -> PagePanel * { return f.Panel1; },
-     [](PageBindings &p, Binder &b) { p.bindGeneral(b, p.values_.General); }, nullptr, false},
-    {PageKind::Connection, [](const TForm1 &f) -> PagePanel * { return f.Panel5; },
-     [](PageBindings &p, Binder &b) { p.bindConnection(b, p.values_.Connection); }, prepareConnection, false},
-    {PageKind::Scheduler, [](const TForm1 &f) -> PagePanel * { return f.Panel2; },
-     [](PageBindings &p, Binder &b) { p.bindScheduler(b, p.values_.Scheduler); }, prepareScheduler, false},
-    {PageKind::Power, [](const TForm1 &f) -> PagePanel * { return f.Panel3; },
-     [](PageBindings &p, Binder &b) { p.bindPower(b, p.values_.Power); }, preparePower, false},
-    {PageKind::Perimeter, [](const TForm1 &f) -> PagePanel * { return f.PanelPerimeters; },
-     [](PageBindings &p, Binder &b) { p.bindPerimeter(b, p.values_.Perimeter); }, preparePerimeter, false},
-    {PageKind::InputsGeneral, [](const TForm1 &f) -> PagePanel * { return f.Panel7; },
-     [](PageBindings &p, Binder &b) { p.bindInputsGeneral(b, p.values_.InputsGeneral); }, prepareInputsGeneral,
-     false},
-    {PageKind::Input, [](const TForm1 &f) -> PagePanel * { return f.Panel6; },
-     [](PageBindings &p, Binder &b) { p.bindInput(b, p.values_.Input); }, prepareInput, true},
-    {PageKind::Outputs, [](const TForm1 &f) -> PagePanel * { return f.Panel8; }, nullptr, prepareOutputs, false},
-    {PageKind::Output, [](const TForm1 &f) -> PagePanel * { return f.Panel9; },
-     [](PageBindings &p, Binder &b) { p.bindOutput(b, p.values_.Output); }, nullptr, false},
-    {PageKind::Scenarios, [](const TForm1 &f) -> PagePanel * { return f.Panel12; },
-     [](PageBindings &p, Binder &b) { p.bindScenario(b, p.values_.Scenario); }, prepareScenarios, false},
-    {PageKind::Profiles, [](const TForm1 &f) -> PagePanel * { return f.PanelProfileMain; }, nullptr, nullptr, false},
-    {PageKind::Profile, [](const TForm1 &f) -> PagePanel * { return f.PanelProfile; },
-     [](PageBindings &p, Binder &b) { p.bindProfile(b, p.values_.Profile); }, nullptr, false},
-    {PageKind::SystemParams, [](const TForm1 &f) -> PagePanel * { return f.Panel11; },
-     [](PageBindings &p, Binder &b) { p.bindSystemParams(b, p.values_.SystemParams); }, prepareSystemParams, false},
+namespace {
+
+// One row per page kind, in the order of PageKind, each with its panel:
+// Of() finds a page's row by its kind's number.
+template <std::size_t N>
+constexpr bool followPageKinds(const PageTable::Row (&rows)[N])
+{
+    if (N != config::kPageKindCount)
+        return false;
+    for (std::size_t kind = 0; kind < N; ++kind) {
+        if (static_cast<std::size_t>(rows[kind].kind) != kind || !rows[kind].panel)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+struct PageTable::Rows {
+    static constexpr Row kAll[] = {
+        {PageKind::Status, [](const TForm1 &f) -> PagePanel * { return f.Panel10; }, nullptr, prepareStatus, false},
+        {PageKind::General, [](const TForm1 &f) -> PagePanel * { return f.Panel1; },
+         [](PageBindings &p, Binder &b) { p.bindGeneral(b, p.values_.General); }, nullptr, false},
+        {PageKind::Connection, [](const TForm1 &f) -> PagePanel * { return f.Panel5; },
+         [](PageBindings &p, Binder &b) { p.bindConnection(b, p.values_.Connection); }, prepareConnection, false},
+        {PageKind::Scheduler, [](const TForm1 &f) -> PagePanel * { return f.Panel2; },
+         [](PageBindings &p, Binder &b) { p.bindScheduler(b, p.values_.Scheduler); }, prepareScheduler, false},
+        {PageKind::Power, [](const TForm1 &f) -> PagePanel * { return f.Panel3; },
+         [](PageBindings &p, Binder &b) { p.bindPower(b, p.values_.Power); }, preparePower, false},
+        {PageKind::Perimeter, [](const TForm1 &f) -> PagePanel * { return f.PanelPerimeters; },
+         [](PageBindings &p, Binder &b) { p.bindPerimeter(b, p.values_.Perimeter); }, preparePerimeter, false},
+        {PageKind::InputsGeneral, [](const TForm1 &f) -> PagePanel * { return f.Panel7; },
+         [](PageBindings &p, Binder &b) { p.bindInputsGeneral(b, p.values_.InputsGeneral); }, prepareInputsGeneral,
+         false},
+        {PageKind::Input, [](const TForm1 &f) -> PagePanel * { return f.Panel6; },
+         [](PageBindings &p, Binder &b) { p.bindInput(b, p.values_.Input); }, prepareInput, true},
+        {PageKind::Outputs, [](const TForm1 &f) -> PagePanel * { return f.Panel8; }, nullptr, prepareOutputs, false},
+        {PageKind::Output, [](const TForm1 &f) -> PagePanel * { return f.Panel9; },
+         [](PageBindings &p, Binder &b) { p.bindOutput(b, p.values_.Output); }, nullptr, false},
+        {PageKind::Scenarios, [](const TForm1 &f) -> PagePanel * { return f.Panel12; },
+         [](PageBindings &p, Binder &b) { p.bindScenario(b, p.values_.Scenario); }, prepareScenarios, false},
+        {PageKind::Profiles, [](const TForm1 &f) -> PagePanel * { return f.PanelProfileMain; }, nullptr, nullptr,
+         false},
+        {PageKind::Profile, [](const TForm1 &f) -> PagePanel * { return f.PanelProfile; },
+         [](PageBindings &p, Binder &b) { p.bindProfile(b, p.values_.Profile); }, nullptr, false},
+        {PageKind::SystemParams, [](const TForm1 &f) -> PagePanel * { return f.Panel11; },
+         [](PageBindings &p, Binder &b) { p.bindSystemParams(b, p.values_.SystemParams); }, prepareSystemParams, false},
+    };
+
+    static_assert(followPageKinds(kAll), "one row per page kind, in the order of config::PageKind");
 };
 
 const PageTable::Row *PageTable::Of(int page)
 {
     const config::PageRange *range = config::FindPage(page);
-    if (!range)
-        return nullptr;
-    const Row &row = kRows[static_cast<int>(range->kind)];
-    return row.kind == range->kind ? &row : nullptr;
+    return range ? &Rows::kAll[static_cast<int>(range->kind)] : nullptr;
 }
 
 // Preparations ------------------------------------------------------------------------

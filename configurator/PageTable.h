@@ -33,6 +33,10 @@ public:
     static const Row *Of(int page);
 
 private:
+    // The rows, one per page kind in the order of config::PageKind. Defined
+    // where they are written, so that the compiler checks their order there.
+    struct Rows;
+
     static void prepareStatus(TForm1 &form, int page);
     static void prepareConnection(TForm1 &form, int page);
     static void prepareScheduler(TForm1 &form, int page);
@@ -43,7 +47,6 @@ private:
     static void prepareOutputs(TForm1 &form, int page);
     static void prepareScenarios(TForm1 &form, int page);
     static void prepareSystemParams(TForm1 &form, int page);
-    static const Row kRows[config::kPageKindCount];
 };
 
 } // namespace zmv::configurator

@@ -66,7 +66,7 @@ void ProgramConfiguration(DeviceWindow &window, DeviceOperations &poller)
     if (result == 0 && window.ClearModesMemoryRequested())
         result = clearModesMemory(sequence);
     if (result != 0)
-        return; // S10 at once
+        return; // the poller and the actions back at once
     std::uint8_t restart = 0;
     sequence.Send(rmRestart, &restart, 1, kLabel);
     sequence.RestartWait();

@@ -13,8 +13,8 @@ namespace {
 constexpr SequenceSteps kClockSteps{.label = StatusTarget::ActionName, .selectStatusPage = false,
                                     .switchActions = true};
 
-// S4-S6, then the setting on the hidden label; false when no supported
-// controller answered.
+// Identifies and checks the controller, then sends the setting on the
+// hidden label; false when no supported controller answered.
 bool sendClock(DeviceWindow &window, DeviceOperations &poller, ClockSetRecord record)
 {
     DeviceSequence sequence(window, poller, kClockSteps);

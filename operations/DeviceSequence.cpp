@@ -8,13 +8,14 @@ namespace zmv::operations {
 DeviceSequence::DeviceSequence(DeviceWindow &window, DeviceOperations &poller, SequenceSteps steps)
     : window_(window), poller_(poller), steps_(steps), messages_(window.LinkMessages())
 {
-    // S1. Timer2 first, so that it cannot start a poller while this one ends.
+    // The poller stopped: Timer2 first, so that it cannot start a poller
+    // while this one ends.
     tookOverPendingStart_ = window_.StopPollerTimer();
     poller_.StopPoller();
-    // S2.
+    // The status page shown.
     if (steps_.selectStatusPage)
         window_.SelectPage(0);
-    // S3.
+    // The device actions off, repainted before the first wait.
     if (steps_.switchActions) {
         window_.DisableControls();
         window_.Repaint();
@@ -60,7 +61,7 @@ int DeviceSequence::TransferArea(TReadDataMode mode, int area, std::uint8_t *buf
 
 bool DeviceSequence::Identify()
 {
-    // S4.
+    // The identification.
     DeviceIdent ident{};
     if (Exchange(rmReadIdent, &ident, sizeof ident, steps_.label) != 0) {
         ShowDeviceInfo(window_, BlankDeviceIdent);
@@ -68,7 +69,8 @@ bool DeviceSequence::Identify()
     }
     ShowDeviceInfo(window_, ident);
     window_.Repaint();
-    // S5 and S6. A refusal is a failure of the operation and shows as one.
+    // The model and the version. A refusal is a failure of the operation and
+    // shows as one.
     if (!IsModelSupported(window_)) {
         Label().SetStatus(ModelRefusal(window_), clRed);
         return false;

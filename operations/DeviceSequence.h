@@ -3,14 +3,15 @@
 // The guarded pattern every device operation of the configuration program
 // runs on the user-interface thread:
 //
-//   DeviceSequence sequence(window, poller, {});   // S1-S3: poller stopped,
-//                                                  // status page, actions off
-//   if (sequence.Identify()                        // S4-S6: a supported controller
-//       && (sequence.StoreAndLoadPage(), sequence.Login())) {  // S7, S8
-//       int r = sequence.TransferArea(rmProgramArea, ...);     // S9
-//       ...
+//   DeviceSequence sequence(window, poller, {});   // poller stopped, status
+//                                                  // page shown, actions off
+//   if (sequence.Identify()                        // a supported controller
+//       && (sequence.StoreAndLoadPage(),           // the page's edits kept
+//           sequence.Login())) {                   // the password presented
+//       int r = sequence.TransferArea(rmProgramArea, ...);  // the operation's
+//       ...                                                 // own transfers
 //   }
-//   sequence.End(ok);     // S10: poller back, actions back; or RestartWait()
+//   sequence.End(ok);     // poller back, actions back; or RestartWait()
 //
 // The steps that differ between operations are the fields of SequenceSteps.
 // The object holds the window's "operation running" state for its whole
@@ -30,9 +31,9 @@ namespace zmv::operations {
 struct SequenceSteps {
     // Where the identification, the checks and the login report.
     StatusTarget label = StatusTarget::ActionName;
-    // S2: show the status page first (the page switch stores the page left).
+    // Show the status page first (the page switch stores the page left).
     bool selectStatusPage = true;
-    // S3 and S10: the device actions off during the operation, on after it.
+    // The device actions off during the operation, on after it.
     bool switchActions = true;
 };
 
@@ -41,23 +42,24 @@ public:
     // The restart wait: the poller and the actions come back this much later.
     static constexpr int kRestartWaitMs = 3000;
 
-    // Runs S1 to S3.
+    // Stops the poller (and a start of it still pending), then shows the
+    // status page and turns the device actions off where the steps ask.
     DeviceSequence(DeviceWindow &window, DeviceOperations &poller, SequenceSteps steps = {});
     ~DeviceSequence();
     DeviceSequence(const DeviceSequence &) = delete;
     DeviceSequence &operator=(const DeviceSequence &) = delete;
 
-    // S4 to S6: identifies the controller and shows it; true when it is the
+    // Identifies the controller and shows it; true when it is the
     // supported model with an accepted version. A refusal is shown in red.
     bool Identify();
 
-    // S7, or its halves: the image takes the visible page's edits, the page
-    // shows the image.
+    // The image takes the visible page's edits and the page shows the
+    // image; or one half of that.
     void StoreAndLoadPage();
     void StorePage();
     void LoadPage();
 
-    // S8: logs in with the administrative password of the image, or with an
+    // Logs in with the administrative password of the image, or with an
     // empty one (nine zero bytes); true when the controller accepted it.
     bool Login();
     bool LoginWithEmptyPassword();
@@ -69,9 +71,9 @@ public:
     // An area transfer at address 0 with the label's progress bar; result.
     int TransferArea(TReadDataMode mode, int area, std::uint8_t *buffer, int length, StatusTarget label);
 
-    // S10: the poller and the actions back (on success the poller first).
+    // The end: the poller and the actions back (on success the poller first).
     void End(bool success);
-    // After a restart command, instead of S10: the identification blanked,
+    // After a restart command, instead of End: the identification blanked,
     // the poller and the actions back kRestartWaitMs later through Timer2.
     void RestartWait();
 
@@ -86,8 +88,9 @@ private:
     DeviceOperations &poller_;
     const SequenceSteps steps_;
     const QStringList messages_;
-    // Timer2 was about to give the actions back when S1 stopped it (a
-    // start-up or a restart wait not yet over): S10 gives them back instead.
+    // Timer2 was about to give the actions back when the constructor stopped
+    // it (a start-up or a restart wait not yet over): End gives them back
+    // instead.
     bool tookOverPendingStart_ = false;
     bool ended_ = false;
 };

@@ -47,7 +47,7 @@ void SendControlCommand(DeviceWindow &window, DeviceOperations &poller, const Co
 {
     DeviceSequence sequence(window, poller, kLiveCommandSteps);
     if (!sequence.Identify() || !sequence.Login())
-        return; // S10 with the actions first
+        return; // ended as a failure: the actions back before the poller
     ControlCommand payload = command;
     SendShowingInPanel3(sequence, rmControl, &payload, sizeof payload);
     sequence.End(true);

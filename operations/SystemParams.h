@@ -20,13 +20,11 @@ public:
     // is not the one the parameters were read from.
     void Program(DeviceWindow &window, DeviceOperations &poller);
 
-    // The serial number (as the identification shows it) of the controller
-    // the parameters were last read from; empty before a read.
-    const QString &ReadFrom() const { return readFrom_; }
-
     static QString OtherControllerText();
 
 private:
+    // The serial number (as the identification shows it) of the controller
+    // the parameters were last read from; empty before a read.
     QString readFrom_;
 };
 

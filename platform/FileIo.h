@@ -50,8 +50,6 @@ public:
     // Up to `count` bytes into `destination`; fewer only at the end of the
     // input or after a read error.
     std::size_t Read(std::uint8_t *destination, std::size_t count);
-    // True once a read failed (rather than met the end of the file).
-    bool Failed() const { return failed_; }
     // Read, giving the count read, or -1 after a read error.
     int ReadChecked(void *destination, int count)
     {

@@ -38,8 +38,6 @@
 namespace zmv::voice {
 namespace {
 
-constexpr auto kWindowTitle = "Программатор голосовых сообщений";
-
 QString hexSerial(const std::uint32_t (&words)[4])
 {
     QStringList parts;

@@ -15,7 +15,8 @@ using namespace zmv::test;
 
 namespace {
 
-// The factory block as the table lists it, built byte by byte here.
+// The factory block written out byte by byte here, apart from the code that
+// builds it.
 std::map<int, std::uint8_t> ExpectedFactoryBytes()
 {
     std::map<int, std::uint8_t> bytes;

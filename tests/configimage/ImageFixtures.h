@@ -34,6 +34,4 @@ inline std::vector<std::uint8_t> Bytes(const config::ZMVConfigImage &image, int 
     return {image.data() + offset, image.data() + offset + count};
 }
 
-inline QByteArray Cp1251Bytes(const char *utf8) { return QByteArray(utf8); }
-
 } // namespace zmv::test

@@ -40,7 +40,6 @@ TEST_F(WindowFixture, FirstStartInAnEmptyDirectoryShowsTheStatusPage)
     EXPECT_EQ(shownPanel(f), f.Panel10);
     EXPECT_EQ(f.Panel10->Title->text(), QStringLiteral("GSM контроллер ZMV640"));
     EXPECT_TRUE(boxes.empty());
-    EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_TRUE(f.Timer2->isActive());
     EXPECT_EQ(f.Timer2->interval(), 500);
     EXPECT_TRUE(f.TMPLabel->isHidden());
@@ -62,7 +61,6 @@ TEST_F(WindowFixture, TreeHasTheFiftyTwoPagesExpanded)
     EXPECT_EQ(f.Node(41)->parent(), f.Node(33));
     // As wide as designed; longer node texts scroll or show as tool tips.
     EXPECT_EQ(f.TreeView1->width(), 209);
-    EXPECT_FALSE(f.Splitter1CanResize(400));
 }
 
 TEST_F(WindowFixture, MenuToolBarAndActions)

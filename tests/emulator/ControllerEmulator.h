@@ -99,10 +99,6 @@ public:
     static bool OnDeviceThread();
 
 private:
-    struct Area_ {
-        std::vector<std::uint8_t> bytes;
-    };
-
     void serve();
     void consume(std::vector<std::uint8_t> &rx, std::chrono::steady_clock::time_point wireDone);
     std::vector<std::uint8_t> answer(const std::vector<std::uint8_t> &frame, bool &silent, int &delayMs,
