@@ -343,8 +343,8 @@ void TForm1::LoadLanguageFile()
     UsedText = line[23];
     FreeText = line[24];
     SecondsText = line[25];
-    BitBtn1->setToolTip(line[27]);
-    BitBtn2->setToolTip(line[28]);
+    SetPlainToolTip(BitBtn1, line[27]);
+    SetPlainToolTip(BitBtn2, line[28]);
     ComPortCaption = line[30];
     ComPortOpenErrorText = line[31];
     AboutCaption = line[33];

@@ -6,9 +6,11 @@
 #include "platform/Cp1251.h"
 #include "platform/ComComboBox.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 #include "platform/Thread.h"
 #include "tests/emulator/ControllerEmulator.h"
 #include "tests/support/FileTestSupport.h"
+#include "tests/support/ShownText.h"
 #include "tests/voice/WavBuilder.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
@@ -431,6 +433,30 @@ TEST_F(SayloaderTest, LanguageFileReplacesTheTexts)
     voice::TAboutBox about(form->windowTitle());
     EXPECT_EQ(about.Label1->text(), QStringLiteral("ZMV640/ZMV310 Voice"));
     EXPECT_EQ(about.Memo1->toPlainText().split(QLatin1Char('\n')), voice::AcceptedVersions());
+}
+
+// Texts from "Vcelng.txt" are shown as they are wherever they land: every
+// label, named or not, and every tool tip, the "Открыть" button's among them.
+TEST_F(SayloaderTest, LanguageFileTextsAreNeverReadAsMarkup)
+{
+    QStringList lines;
+    lines << QStringLiteral("// DERERI Language file - do not change this line!");
+    for (int i = 1; i < 175; ++i)
+        lines << QStringLiteral("<b>L%1</b>").arg(i);
+    lines[27] = QStringLiteral("<img src=\"nowhere.png\"> <a href=\"x\">open</a>");
+    WriteBytes(path("Vcelng.txt"), lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    start();
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull() && Qt::mightBeRichText(label->text()))
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+    // A tip that holds a line's markup shows it.
+    for (const auto &[holder, tip] : ToolTipsUnder(form.get())) {
+        if (tip.contains(QStringLiteral("<b>")))
+            EXPECT_TRUE(ShownAsToolTip(tip).contains(QStringLiteral("<b>"))) << holder.toStdString() << ": " << tip.toStdString();
+    }
+    EXPECT_EQ(ToolTipShownAt(form->BitBtn1, form->BitBtn1->rect().center()), lines[27]);
+    EXPECT_EQ(ToolTipShownAt(form->BitBtn2, form->BitBtn2->rect().center()), QStringLiteral("<b>L28</b>"));
 }
 
 TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
