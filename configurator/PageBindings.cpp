@@ -6,9 +6,9 @@
 #include "configurator/Main.h"
 #include "configurator/PageTable.h"
 #include "configurator/pages/Pages.h"
+#include "platform/FileIo.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTreeWidgetItem>
 
@@ -416,13 +416,13 @@ void PageBindings::LoadConfigurationInForce()
 void PageBindings::SaveConfigurationInForce()
 {
     // A "default.cnt" that start-up refused is the user's configuration
-    // still: keep it as "default.cnt.bak" before it is overwritten.
+    // still: keep it under a free backup name ("default.cnt.bak",
+    // "default.cnt.1.bak" ...) before it is overwritten; an earlier backup
+    // stays.
     if (refusedInForce_ && QFileInfo(kConfigurationInForce).absoluteFilePath() == refusedPath_) {
         // By its relative name: the absolute one is not the file system's
         // when the directory's name is not UTF-8.
-        const QString backup = kConfigurationInForce + QStringLiteral(".bak");
-        QFile::remove(backup);
-        if (!QFile::rename(kConfigurationInForce, backup))
+        if (SetFileAside(kConfigurationInForce).isEmpty())
             return; // never overwrite a configuration that could not be kept
         refusedInForce_ = false;
     }

@@ -397,11 +397,10 @@ void TForm1::FormClose()
     SaveSettings();
     const QString defaultFile = DefaultVoiceFilePath();
     if (defaultFileRefused_ && QFileInfo::exists(defaultFile)) {
-        // Keep the refused file aside rather than overwrite it unseen; a
-        // file that cannot be kept is never overwritten.
-        const QString kept = defaultFile + QStringLiteral(".bak");
-        QFile::remove(kept);
-        if (!QFile::rename(defaultFile, kept))
+        // Keep the refused file aside under a free backup name rather than
+        // overwrite it unseen (an earlier backup stays); a file that cannot
+        // be kept is never overwritten.
+        if (SetFileAside(defaultFile).isEmpty())
             return;
     }
     Bank.PackImage();

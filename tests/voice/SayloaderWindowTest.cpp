@@ -295,6 +295,8 @@ TEST_F(SayloaderTest, VoiceSetSurvivesACloseAndARestartByteForByte)
     EXPECT_FALSE(QFile::exists(path("default.vce.bak")));
 }
 
+// A refused "default.vce" is kept at close under the first free backup name;
+// earlier backups stay as they were.
 TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
 {
     start();
@@ -302,16 +304,33 @@ TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
     form->close();
     QByteArray damaged = ReadBytes(path("default.vce"));
     damaged[1000] = char(damaged[1000] ^ 0x10);
-    WriteBytes(path("default.vce"), damaged);
 
-    form = std::make_unique<TForm1>();
-    form->FormCreate();
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
-    form->close();
-    EXPECT_EQ(ReadBytes(path("default.vce.bak")), damaged);
-    std::vector<std::uint8_t> image(kVoiceImageSize);
-    EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
+    const struct {
+        const char *what;
+        std::vector<const char *> earlier;
+        const char *kept;
+    } cases[] = {
+        {.what = "no backup yet", .earlier = {}, .kept = "default.vce.bak"},
+        {.what = "an earlier backup", .earlier = {"default.vce.bak"}, .kept = "default.vce.1.bak"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path("default.vce"), damaged);
+        for (const char *name : {"default.vce.bak", "default.vce.1.bak"})
+            QFile::remove(path(name));
+        for (const char *earlier : c.earlier)
+            WriteBytes(path(earlier), QByteArray("older backup ") + earlier);
+        form = std::make_unique<TForm1>();
+        form->FormCreate();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+        form->close();
+        EXPECT_EQ(ReadBytes(path(c.kept)), damaged);
+        for (const char *earlier : c.earlier)
+            EXPECT_EQ(ReadBytes(path(earlier)), QByteArray("older backup ") + earlier);
+        std::vector<std::uint8_t> image(kVoiceImageSize);
+        EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
+    }
 }
 
 TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
@@ -487,8 +506,8 @@ TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
     EXPECT_FALSE(form->ComPort1.Connected());
 }
 
-// "default.vce" that start-up refused is the user's set still: it is kept as
-// "default.vce.bak" or, when that fails, not written over. Anything there
+// "default.vce" that start-up refused is the user's set still: it is kept
+// under a backup name or, when that fails, not written over. Anything there
 // that is no file is left as it is.
 TEST_F(SayloaderTest, WhatStandsInPlaceOfTheDefaultFileIsNeverLost)
 {
@@ -499,8 +518,11 @@ TEST_F(SayloaderTest, WhatStandsInPlaceOfTheDefaultFileIsNeverLost)
     damaged[1000] = char(damaged[1000] ^ 0x10);
 
     std::vector<NotAFile> cases = NotAFileCases();
-    cases.push_back({"a refused file whose backup name is a folder", [&](const QByteArray &name) {
+    cases.push_back({"a refused file whose every backup name is taken (the first by a folder)",
+                     [&](const QByteArray &name) {
                          WriteBytes(QString::fromLatin1(name), damaged);
+                         for (int number = 1; number <= kLastBackupNumber; ++number)
+                             WriteBytes(BackupName(QString::fromLatin1(name), number), "older backup");
                          return ::mkdir((name + ".bak").constData(), 0700) == 0;
                      }});
     int n = 0;
