@@ -120,6 +120,51 @@ TEST(Dialogs, MailLinkAndClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("IMEI: 351234567890123"));
 }
 
+// A box whose text the user must take elsewhere lets it be selected, with
+// the mouse and the keyboard, whatever the style; other boxes keep the
+// style's own behaviour.
+TEST(Dialogs, ABoxWithSelectableTextLetsItsTextBeSelected)
+{
+    const struct {
+        const char *what;
+        unsigned flags;
+        bool selectable;
+    } cases[] = {
+        {.what = "selectable", .flags = MB_OK | MB_ICONWARNING | MB_SELECTABLETEXT, .selectable = true},
+        {.what = "a plain warning", .flags = MB_OK | MB_ICONWARNING, .selectable = false},
+    };
+    const QString text = QStringLiteral("Адрес: support@example.org\nТема: <b>ZMV640</b>");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Qt::TextInteractionFlags flags, styleFlags;
+        Qt::TextFormat format = Qt::AutoText;
+        bool found = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            styleFlags = Qt::TextInteractionFlags(
+                box->style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, box));
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() == text) {
+                    found = true;
+                    flags = label->textInteractionFlags();
+                    format = label->textFormat();
+                }
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(MessageBox(nullptr, text, QStringLiteral("ZMV"), c.flags), IDOK);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(format, Qt::PlainText);
+        if (c.selectable) {
+            EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+            EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
+        } else {
+            EXPECT_EQ(flags, styleFlags);
+        }
+    }
+}
+
 #include "DesktopTest.moc"
 
 // Copies of two sessions (two runtime directories) never reach each other:
