@@ -272,7 +272,7 @@ TEST(SingleInstance, TheLockLiesOnlyWhereNobodyElseCanWrite)
          .privateRuntime = true,
          .make = [](const QString &) { return true; },
          .lockDirectory = QStringLiteral("session")},
-        {.what = "a runtime directory open to others, and none to fall back on",
+        {.what = "a runtime directory open to others, and no usual stand-in for it",
          .privateRuntime = false,
          .make = [](const QString &) { return true; },
          .lockDirectory = own},
@@ -314,7 +314,8 @@ TEST(SingleInstance, TheLockLiesOnlyWhereNobodyElseCanWrite)
         ASSERT_EQ(::chmod(QFile::encodeName(t).constData(), 01777), 0);
         ASSERT_TRUE(QDir(t).mkdir(QStringLiteral("session")));
         ASSERT_EQ(::chmod(QFile::encodeName(t + QStringLiteral("/session")).constData(), c.privateRuntime ? 0700 : 0755), 0);
-        // Qt's own fallback for the runtime directory made unusable.
+        // The usual stand-in for a runtime directory, "runtime-<user>" in the
+        // temporary directory, made unusable.
         zmv::test::WriteBytes(t + QStringLiteral("/runtime-") + userName(), "not a directory");
         ASSERT_TRUE(c.make(t));
         EnvironmentFor environment;
