@@ -5,8 +5,8 @@
 #include "configimage/ProgramSettings.h"
 #include "configurator/Main.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace zmv::configurator {
@@ -123,13 +123,13 @@ void ConfigFileActions::LoadConfigurationInForce()
 void ConfigFileActions::SaveConfigurationInForce()
 {
     // A "default.cnt" that start-up refused is the user's configuration
-    // still: keep it as "default.cnt.bak" before it is overwritten.
+    // still: keep it under a free backup name ("default.cnt.bak",
+    // "default.cnt.1.bak" ...) before it is overwritten; an earlier backup
+    // stays.
     if (refusedInForce_ && QFileInfo(kConfigurationInForce).absoluteFilePath() == refusedPath_) {
         // By its relative name: the absolute one is not the file system's
         // when the directory's name is not UTF-8.
-        const QString backup = kConfigurationInForce + QStringLiteral(".bak");
-        QFile::remove(backup);
-        if (!QFile::rename(kConfigurationInForce, backup))
+        if (SetFileAside(kConfigurationInForce).isEmpty())
             return; // never overwrite a configuration that could not be kept
         refusedInForce_ = false;
     }

@@ -1,5 +1,7 @@
 #include "configurator/NodeToolTips.h"
 
+#include "platform/ToolTips.h"
+
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -36,7 +38,7 @@ bool NodeToolTips::eventFilter(QObject *watched, QEvent *event)
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip, tree_->viewport());
+        QToolTip::showText(help->globalPos(), PlainToolTip(tip), tree_->viewport());
     return true;
 }
 

@@ -26,7 +26,11 @@ void WriteToSupport(DeviceWindow &window)
                                           .BootVersion = caption(l.BootLoader),
                                           .SerialNumber = caption(l.DevSN),
                                           .Imei = caption(l.Imei)};
-    OpenMailLink(SupportMailAddress(), SupportMailSubject(captions));
+    const QString address = SupportMailAddress();
+    const QString subject = SupportMailSubject(captions);
+    if (!OpenMailLink(address, subject))
+        MessageBox(window.DialogOwner(), SupportMailNotOpenedText(address, subject), SupportMailCaption(),
+                   MB_OK | MB_ICONWARNING | MB_SELECTABLETEXT);
 }
 
 } // namespace zmv::operations

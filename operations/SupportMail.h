@@ -7,7 +7,8 @@
 
 namespace zmv::operations {
 
-// Nothing is shown when no mail program takes the link.
+// When no mail program takes the link, a message shows the address and the
+// subject to copy.
 void WriteToSupport(DeviceWindow &window);
 
 } // namespace zmv::operations

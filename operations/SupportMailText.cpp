@@ -16,4 +16,18 @@ QString SupportMailAddress()
     return QStringLiteral(ZMV_SUPPORT_MAIL_ADDRESS);
 }
 
+QString SupportMailCaption()
+{
+    return QStringLiteral("Написать в техническую поддержку");
+}
+
+QString SupportMailNotOpenedText(const QString &address, const QString &subject)
+{
+    // The serial number's line break shows as one line break.
+    QString shownSubject = subject;
+    shownSubject.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QStringLiteral("Невозможно открыть почтовую программу.\n\nАдрес: ") + address + QStringLiteral("\nТема: ") +
+           shownSubject;
+}
+
 } // namespace zmv::operations

@@ -22,4 +22,9 @@ QString SupportMailSubject(const IdentificationCaptions &captions);
 // The address the mail goes to: a setting of the build.
 QString SupportMailAddress();
 
+// The message when no mail program takes the link: it names the address and
+// the subject, for the user to copy into a mail of their own.
+QString SupportMailCaption();
+QString SupportMailNotOpenedText(const QString &address, const QString &subject);
+
 } // namespace zmv::operations

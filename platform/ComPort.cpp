@@ -10,6 +10,8 @@
 #include <thread>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -102,6 +104,36 @@ Clock::time_point deadlineAfter(Clock::time_point from, long long ms)
 {
     return from + std::chrono::milliseconds(ms);
 }
+
+// The speed a line is set to for a baud rate (19200 for rates not offered),
+// and the bits a second that gives.
+speed_t lineSpeed(int baudRate)
+{
+    switch (baudRate) {
+    case 115200: return B115200;
+    case 57600: return B57600;
+    case 38400: return B38400;
+    case 9600: return B9600;
+    default: return B19200;
+    }
+}
+
+long long lineBitsPerSecond(int baudRate)
+{
+    switch (lineSpeed(baudRate)) {
+    case B115200: return 115200;
+    case B57600: return 57600;
+    case B38400: return 38400;
+    case B9600: return 9600;
+    default: return 19200;
+    }
+}
+
+// Unix98 pseudo-terminal devices have majors 136 to 143, the old BSD-style
+// ones major 3.
+constexpr unsigned kFirstPtyMajor = 136;
+constexpr unsigned kLastPtyMajor = 143;
+constexpr unsigned kBsdPtyMajor = 3;
 
 } // namespace
 
@@ -206,16 +238,13 @@ void TComPort::open(termios *found)
     // with EAGAIN, so that a read of 0 bytes means the device hung up.
     tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
-    const speed_t speed = BaudRate == 115200 ? B115200
-                        : BaudRate == 57600  ? B57600
-                        : BaudRate == 38400  ? B38400
-                        : BaudRate == 9600   ? B9600
-                                             : B19200;
+    const speed_t speed = lineSpeed(BaudRate);
     ::cfsetispeed(&tio, speed);
     ::cfsetospeed(&tio, speed);
     if (::tcsetattr(fd, TCSANOW, &tio) != 0)
         giveUp("cannot set up");
 
+    serialLine_ = !(DetectPseudoTerminal && DetectPseudoTerminal(fd));
     fd_.store(fd);
     try {
         SetDTR(DtrAtOpen);
@@ -290,6 +319,7 @@ int TComPort::Write(const void *buffer, int count)
             break;
         }
     }
+    const long long bitsPerSecond = lineBitsPerSecond(BaudRate);
     // Wait until the device has taken the bytes, within the write time-out.
     for (;;) {
         int queued = 0;
@@ -298,11 +328,13 @@ int TComPort::Write(const void *buffer, int count)
         const auto now = Clock::now();
         if (now >= deadline)
             break;
-        const auto lineTime = std::chrono::microseconds(10'000'000LL * queued / std::max(BaudRate, 1));
+        const auto lineTime = std::chrono::microseconds(10'000'000LL * queued / bitsPerSecond);
         std::this_thread::sleep_for(std::min<Clock::duration>({lineTime, std::chrono::milliseconds(2), deadline - now}));
     }
-    if (PaceWrites && BaudRate > 0)
-        std::this_thread::sleep_until(start + std::chrono::microseconds(10'000'000LL * done / BaudRate));
+    // The queue may be empty while an adapter still holds the bytes: on a
+    // line, the bytes' own time on it has passed before the write returns.
+    if (serialLine_ || PaceWrites)
+        std::this_thread::sleep_until(start + std::chrono::microseconds(10'000'000LL * done / bitsPerSecond));
     return done;
 }
 
@@ -341,6 +373,15 @@ int TComPort::Read(void *buffer, int count)
         }
     }
     return got;
+}
+
+bool TComPort::IsPseudoTerminal(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+    const unsigned deviceMajor = major(st.st_rdev);
+    return (deviceMajor >= kFirstPtyMajor && deviceMajor <= kLastPtyMajor) || deviceMajor == kBsdPtyMajor;
 }
 
 void TComPort::setModemLine(int line, bool on)

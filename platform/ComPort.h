@@ -60,10 +60,17 @@ public:
     bool RtsAtOpen = false;
     TComTimeouts Timeouts{500, 3, 100, 4, 200};
     // A write returns once its bytes have left, as a serial port's write does;
-    // the read time-outs of the reply start only then. A pseudo-terminal has
-    // no line, so its writes return at once; with PaceWrites they take the
-    // time the bytes would need at BaudRate (for emulated lines).
+    // the read time-outs of the reply start only then. On a serial line it
+    // therefore returns no earlier than its bytes' time on the line at
+    // BaudRate (10 bits a byte): the kernel's output queue empties as soon as
+    // a USB adapter has the bytes in its own buffer, long before they are
+    // sent. A pseudo-terminal has no line, so its writes return at once; with
+    // PaceWrites they take the line's time as well (for emulated lines).
     bool PaceWrites = false;
+    // Tells from the descriptor just opened whether the device is a
+    // pseudo-terminal. Tests replace it to have a pseudo-terminal treated as a
+    // serial line.
+    std::function<bool(int fd)> DetectPseudoTerminal = &TComPort::IsPseudoTerminal;
 
     // Run on the thread that opens (closes) the port, right after a
     // successful Open (after Close).
@@ -89,6 +96,9 @@ public:
     // this layer opens.
     static std::string DevicePath(const std::string &name);
     static bool IsValidPortName(const std::string &name) { return !DevicePath(name).empty(); }
+    // Whether an open descriptor is a pseudo-terminal's device (/dev/pts/N,
+    // or an old BSD-style one), known by its major device number.
+    static bool IsPseudoTerminal(int fd);
 
 private:
     // Opens and sets up the line; the settings found on it go to `found`.
@@ -98,6 +108,8 @@ private:
     [[noreturn]] void fail(const std::string &what, int err) const;
 
     std::atomic<int> fd_{-1};
+    // Set by Open: a serial line, whose writes wait out their time on the line.
+    bool serialLine_ = false;
 };
 
 } // namespace zmv

@@ -70,6 +70,8 @@ int MessageBox(QWidget *parent, const QString &text, const QString &caption, uns
     box.setTextFormat(Qt::PlainText); // texts carry file names
     box.setText(text);
     box.setWindowTitle(caption);
+    if (flags & MB_SELECTABLETEXT)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (flags & 0xF0) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace zmv {
@@ -72,6 +73,25 @@ int openRegularFile(const std::filesystem::path &path, FileReadStatus &why, stru
     }
     why = FileReadStatus::Read;
     return fd;
+}
+
+// Renames `from` to `to` unless something (a file, a folder, a link, even
+// one to nothing) has the name `to`; errno is EEXIST then. File systems that
+// cannot rename without replacing get a look first.
+bool renameWithoutReplacing(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    if (errno != ENOENT)
+        return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 void syncDirectory(const std::filesystem::path &directory)
@@ -246,8 +266,11 @@ bool WriteFileReplacing(const std::filesystem::path &fileName,
     bool ok = true;
     for (const auto &part : parts)
         ok = ok && writeAll(fd, part.data(), part.size());
+    // The old file's permissions stay, but never set-user-ID or set-group-ID:
+    // a data file that ran with its owner's rights would be a gift to
+    // whoever can write it next.
     if (ok && exists)
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        ok = ::fchmod(fd, old.st_mode & 07777 & ~(S_ISUID | S_ISGID)) == 0;
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
@@ -264,6 +287,27 @@ bool WriteFileReplacing(const QString &fileName, const QByteArray &contents)
     return WriteFileReplacing(FilePath(fileName),
                               {std::span(reinterpret_cast<const std::uint8_t *>(contents.constData()),
                                          static_cast<std::size_t>(contents.size()))});
+}
+
+QString BackupName(const QString &fileName, int number)
+{
+    return number == 0 ? fileName + QStringLiteral(".bak")
+                       : fileName + QLatin1Char('.') + QString::number(number) + QStringLiteral(".bak");
+}
+
+QString SetFileAside(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    const std::filesystem::path from = FilePath(fileName);
+    for (int number = 0; number <= kLastBackupNumber; ++number) {
+        const QString backup = BackupName(fileName, number);
+        if (renameWithoutReplacing(from, FilePath(backup)))
+            return backup;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
 }
 
 } // namespace zmv

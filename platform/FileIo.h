@@ -98,4 +98,16 @@ bool WriteFileReplacing(const std::filesystem::path &fileName,
                         std::initializer_list<std::span<const std::uint8_t>> parts);
 bool WriteFileReplacing(const QString &fileName, const QByteArray &contents);
 
+// The names a file set aside may take, in the order they are tried: number 0
+// is "<name>.bak", then "<name>.1.bak", "<name>.2.bak" ... up to
+// "<name>.<kLastBackupNumber>.bak".
+constexpr int kLastBackupNumber = 99;
+QString BackupName(const QString &fileName, int number);
+
+// Renames a file to the first of its backup names that nothing has, so that
+// an earlier backup (or whatever else has one of those names) stays as it
+// is. Gives the name used, or an empty string when the file could not be
+// renamed; it then stays where it was.
+QString SetFileAside(const QString &fileName);
+
 } // namespace zmv

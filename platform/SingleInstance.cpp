@@ -6,15 +6,53 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zmv {
+
+namespace {
+
+// A directory nobody but this user can put anything into: a directory itself
+// (not a symbolic link, which its owner could turn elsewhere), owned by the
+// effective user, with no access for group and others.
+bool isPrivateDirectory(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// Where the lock goes: the user's runtime directory, or else a directory of
+// the user's own in the temporary directory, made for it. Empty when neither
+// is private: a lock in a place others can write to would let them keep the
+// program from starting.
+QString privateDirectory()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && isPrivateDirectory(runtime))
+        return runtime;
+    const QString own = QDir::tempPath() + QStringLiteral("/zmv-") + QString::number(::geteuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700); // or it is there already
+    return isPrivateDirectory(own) ? own : QString();
+}
+
+// A lock file that another user made counts for nothing, wherever it lies.
+bool madeByThisUser(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_uid == ::geteuid();
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString &applicationTitle)
 {
     const QByteArray key = QCryptographicHash::hash(applicationTitle.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     const QString name = QStringLiteral("zmv-") + QString::fromLatin1(key);
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString dir = privateDirectory();
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        return;
     lockPath_ = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
     // The request to come forward goes through a socket beside the lock, so
     // it reaches the copy that holds this lock and no copy of another
@@ -30,12 +68,20 @@ SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::TryAcquire()
 {
-    if (lock_)
+    // Without a private place no lock can be trusted: the copy runs.
+    if (lock_ || lockPath_.isEmpty())
         return true;
     auto lock = std::make_unique<QLockFile>(lockPath_);
     // The lock lasts as long as the copy runs; a dead owner makes it stale.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    bool locked = lock->tryLock(0);
+    if (!locked && !madeByThisUser(lockPath_)) {
+        QFile::remove(lockPath_);
+        locked = lock->tryLock(0);
+    }
+    if (!locked) {
+        if (!madeByThisUser(lockPath_))
+            return true; // another user's lock that would not go: still not a copy of this user
         QLocalSocket socket;
         socket.connectToServer(serverName_);
         if (socket.waitForConnected(200)) {

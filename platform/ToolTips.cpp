@@ -1,6 +1,7 @@
 #include "platform/ToolTips.h"
 
 #include <QEvent>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace zmv {
@@ -20,6 +21,18 @@ protected:
 void SwitchOffToolTips(QWidget *widget)
 {
     widget->installEventFilter(new NoToolTips(widget));
+}
+
+QString PlainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void SetPlainToolTip(QWidget *widget, const QString &text)
+{
+    widget->setToolTip(PlainToolTip(text));
 }
 
 } // namespace zmv

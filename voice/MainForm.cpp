@@ -341,8 +341,8 @@ void TForm1::LoadLanguageFile()
     UsedText = line[23];
     FreeText = line[24];
     SecondsText = line[25];
-    BitBtn1->setToolTip(line[27]);
-    BitBtn2->setToolTip(line[28]);
+    SetPlainToolTip(BitBtn1, line[27]);
+    SetPlainToolTip(BitBtn2, line[28]);
     ComPortCaption = line[30];
     ComPortOpenErrorText = line[31];
     AboutCaption = line[33];
@@ -395,11 +395,10 @@ void TForm1::FormClose()
     SaveSettings();
     const QString defaultFile = DefaultVoiceFilePath();
     if (defaultFileRefused_ && QFileInfo::exists(defaultFile)) {
-        // Keep the refused file aside rather than overwrite it unseen; a
-        // file that cannot be kept is never overwritten.
-        const QString kept = defaultFile + QStringLiteral(".bak");
-        QFile::remove(kept);
-        if (!QFile::rename(defaultFile, kept))
+        // Keep the refused file aside under a free backup name rather than
+        // overwrite it unseen (an earlier backup stays); a file that cannot
+        // be kept is never overwritten.
+        if (SetFileAside(defaultFile).isEmpty())
             return;
     }
     Bank.PackImage();

@@ -3,6 +3,7 @@
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"
 #include "configurator/pages/Pages.h"
+#include "platform/ToolTips.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -387,7 +388,7 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
 
 void ConnectionPage::ComboBoxIncomungCallActionChange()
 {
-    ComboBoxIncomungCallAction->setToolTip(ComboBoxIncomungCallAction->currentText());
+    SetPlainToolTip(ComboBoxIncomungCallAction, ComboBoxIncomungCallAction->currentText());
 }
 
 // Page 51 --------------------------------------------------------------------

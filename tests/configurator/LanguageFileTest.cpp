@@ -1,9 +1,11 @@
 #include "WindowFixture.h"
 #include "tests/support/FileTestSupport.h"
+#include "tests/support/ShownText.h"
 
 #include "configimage/ProgramSettings.h"
 #include "configurator/Abaut.h"
 #include "configurator/LanguageFile.h"
+#include "configurator/NodeToolTips.h"
 #include "platform/Cp1251.h"
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -466,6 +469,57 @@ TEST_F(LanguageFileTest, LabelsShowMarkupAsPlainText)
     f.AbautExecute();
     EXPECT_EQ(caption, Qt::PlainText);
     EXPECT_EQ(versions, Qt::PlainText);
+}
+
+// Texts from a language file are shown as they are wherever they land:
+// every label, named or not, and every tool tip, the cut node's tip of the
+// page tree and the incoming-call list's tip among them.
+TEST_F(LanguageFileTest, FileTextsAreNeverReadAsMarkup)
+{
+    QStringList lines = BuiltInLines();
+    for (int i = 1; i < kLanguageLineCount; ++i)
+        lines[i] = QStringLiteral("<b>") + lines[i] + QStringLiteral("</b>");
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    TForm1 &f = Start();
+    f.show();
+    auto expectShownAsTheyAre = [&f](QWidget *root) {
+        for (QLabel *label : root->findChildren<QLabel *>()) {
+            if (label->pixmap().isNull() && Qt::mightBeRichText(label->text()))
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << pathOf(label, &f).toStdString();
+        }
+        // A tip that holds a line's markup shows it.
+        for (const auto &[holder, tip] : zmv::test::ToolTipsUnder(root)) {
+            if (tip.contains(QStringLiteral("<b>")))
+                EXPECT_TRUE(zmv::test::ShownAsToolTip(tip).contains(QStringLiteral("<b>")))
+                    << holder.toStdString() << ": " << tip.toStdString();
+        }
+    };
+    for (int page = 0; page < kTreePageCount; ++page) {
+        SCOPED_TRACE(page);
+        f.SelectPage(page);
+        expectShownAsTheyAre(f.PanelOf(page));
+    }
+    expectShownAsTheyAre(&f);
+
+    // The tip of a node that the tree's edge cuts.
+    auto *nodeTips = f.TreeView1->findChild<NodeToolTips *>();
+    ASSERT_NE(nodeTips, nullptr);
+    QTreeWidgetItem *cut = nullptr;
+    QPoint at;
+    for (QTreeWidgetItemIterator it(f.TreeView1); *it && !cut; ++it) {
+        f.TreeView1->scrollToItem(*it);
+        at = f.TreeView1->visualItemRect(*it).center();
+        if (!nodeTips->TipAt(at).isEmpty())
+            cut = *it;
+    }
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(zmv::test::ToolTipShownAt(f.TreeView1->viewport(), at), cut->text(0));
+
+    f.SelectPage(2);
+    QComboBox *callAction = f.Panel5->ComboBoxIncomungCallAction;
+    QTest::keyClick(callAction, callAction->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_TRUE(callAction->currentText().startsWith(QStringLiteral("<b>")));
+    EXPECT_EQ(zmv::test::ToolTipShownAt(callAction, callAction->rect().center()), callAction->currentText());
 }
 
 TEST_F(LanguageFileTest, ToolButtonsStopShowingHints)

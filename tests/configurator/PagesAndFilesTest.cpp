@@ -5,9 +5,12 @@
 #include "configimage/Configuration.h"
 #include "configimage/ProgramSettings.h"
 #include "platform/Cp1251.h"
+#include "platform/FileIo.h"
 
 #include <QFile>
 #include <QTreeWidget>
+
+#include <vector>
 
 using namespace zmv;
 using namespace zmv::configurator;
@@ -237,22 +240,44 @@ TEST_F(WindowFixture, OpenRefusesWithItsMessagesAndLoadsTheShownPage)
     EXPECT_EQ(f.ZMVConfigImage[5304], 0x55);
 }
 
+// A refused "default.cnt" is kept at close under the first free backup name;
+// earlier backups stay as they were.
 TEST_F(WindowFixture, ARefusedDefaultCntIsKeptAsBackupAtClose)
 {
     const QByteArray damaged(5328, 'x');
-    zmv::test::WriteBytes(Path(QStringLiteral("default.cnt")), damaged);
-    zmv::test::WriteBytes(Path(QStringLiteral("default.cnt.bak")), "older backup");
-    TForm1 &f = Start();
-    EXPECT_TRUE(boxes.empty()); // start-up says nothing
-    EXPECT_EQ(f.StatusPanelText(0), QStringLiteral("default.cnt"));
-    config::ZMVConfigImage factory;
-    config::BuildFactoryImage(factory);
-    EXPECT_EQ(mainBlock(f.ZMVConfigImage), mainBlock(factory));
-    f.show();
-    ASSERT_TRUE(f.close());
-    EXPECT_EQ(zmv::test::ReadBytes(Path(QStringLiteral("default.cnt.bak"))), damaged);
-    config::ZMVConfigImage written;
-    EXPECT_EQ(config::LoadConfigFile(written, Path(QStringLiteral("default.cnt"))), 0);
+    const struct {
+        const char *what;
+        std::vector<const char *> earlier;
+        const char *kept;
+    } cases[] = {
+        {.what = "no backup yet", .earlier = {}, .kept = "default.cnt.bak"},
+        {.what = "an earlier backup", .earlier = {"default.cnt.bak"}, .kept = "default.cnt.1.bak"},
+        {.what = "two earlier backups", .earlier = {"default.cnt.bak", "default.cnt.1.bak"}, .kept = "default.cnt.2.bak"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString caseDir = Path(QStringLiteral("case%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(caseDir));
+        ASSERT_TRUE(QDir::setCurrent(caseDir));
+        zmv::test::WriteBytes(QStringLiteral("default.cnt"), damaged);
+        for (const char *earlier : c.earlier)
+            zmv::test::WriteBytes(QString::fromLatin1(earlier), QByteArray("older backup ") + earlier);
+        TForm1 &f = Start();
+        EXPECT_TRUE(boxes.empty()); // start-up says nothing
+        EXPECT_EQ(f.StatusPanelText(0), QStringLiteral("default.cnt"));
+        config::ZMVConfigImage factory;
+        config::BuildFactoryImage(factory);
+        EXPECT_EQ(mainBlock(f.ZMVConfigImage), mainBlock(factory));
+        f.show();
+        ASSERT_TRUE(f.close());
+        EXPECT_EQ(zmv::test::ReadBytes(QString::fromLatin1(c.kept)), damaged);
+        for (const char *earlier : c.earlier)
+            EXPECT_EQ(zmv::test::ReadBytes(QString::fromLatin1(earlier)), QByteArray("older backup ") + earlier);
+        config::ZMVConfigImage written;
+        EXPECT_EQ(config::LoadConfigFile(written, QStringLiteral("default.cnt")), 0);
+        form.reset();
+    }
 }
 
 TEST_F(WindowFixture, AnAcceptedDefaultCntIsNotBackedUp)
@@ -348,14 +373,17 @@ TEST_F(WindowFixture, OutputPageListsTheEventsThatActOnIt)
 }
 
 // Anything in place of "default.cnt" that is no file stays as it is, and a
-// refused "default.cnt" that cannot be kept as "default.cnt.bak" is not
+// refused "default.cnt" that cannot be kept under a backup name is not
 // written over.
 TEST_F(WindowFixture, WhatStandsInPlaceOfTheDefaultCntIsNeverLost)
 {
     const QByteArray damaged(5328, 'x');
     std::vector<zmv::test::NotAFile> cases = zmv::test::NotAFileCases();
-    cases.push_back({"a refused file whose backup name is a folder", [&](const QByteArray &name) {
+    cases.push_back({"a refused file whose every backup name is taken (the first by a folder)",
+                     [&](const QByteArray &name) {
                          zmv::test::WriteBytes(QString::fromLatin1(name), damaged);
+                         for (int number = 1; number <= kLastBackupNumber; ++number)
+                             zmv::test::WriteBytes(BackupName(QString::fromLatin1(name), number), "older backup");
                          return ::mkdir((name + ".bak").constData(), 0700) == 0;
                      }});
     int n = 0;

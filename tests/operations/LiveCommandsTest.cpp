@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -407,6 +408,42 @@ TEST_F(LiveCommandsTest, SupportMailNamesTheControllerShownEncoded)
                              "0000000000 0000000123-IMEI:351234567890123"));
     EXPECT_EQ(QUrlQuery(catcher.urls[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("ZMV640, нет информации о версии устройства"));
+    EXPECT_TRUE(boxes.empty()); // the mail program took the link
+}
+
+// With no mail program to take the link, a message shows the address and the
+// subject, selectable, for the user to copy into a mail of their own.
+TEST_F(LiveCommandsTest, SupportMailThatNoProgramTakesIsShownToCopy)
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    TForm1 &f = StartOnDevice();
+    const struct {
+        const char *what;
+        bool vanished;
+        QString subjectShown;
+    } cases[] = {
+        {.what = "a controller answered",
+         .vanished = false,
+         .subjectShown = QStringLiteral("ZMV640-VT+K207-h01.00-s01.02-15.12.2015-RU-d01.01-IDi:0000000000 0000000000\n "
+                                        "0000000000 0000000123-IMEI:351234567890123")},
+        {.what = "no controller answered",
+         .vanished = true,
+         .subjectShown = QStringLiteral("ZMV640, нет информации о версии устройства")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        device.SetVanished(c.vanished);
+        if (c.vanished)
+            ASSERT_EVENTUALLY_EQ(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("--------"));
+        boxes.clear();
+        QTest::mouseClick(f.Panel10->Button21, Qt::LeftButton);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Caption, QStringLiteral("Написать в техническую поддержку"));
+        EXPECT_EQ(boxes[0].Flags, unsigned(MB_OK | MB_ICONWARNING | MB_SELECTABLETEXT));
+        EXPECT_EQ(boxes[0].Text, QStringLiteral("Невозможно открыть почтовую программу.\n\nАдрес: ")
+                                     + operations::SupportMailAddress() + QStringLiteral("\nТема: ") + c.subjectShown);
+    }
+    device.SetVanished(false);
 }
 
 #include "LiveCommandsTest.moc"

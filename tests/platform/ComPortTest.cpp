@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <pty.h>
@@ -286,4 +287,78 @@ TEST(ComPort, OperationsOnAClosedPortFail)
     EXPECT_THROW(port.Read(&b, 1), EComPort);
     EXPECT_THROW(port.Write(&b, 1), EComPort);
     EXPECT_THROW(port.ClearBuffer(true, true), EComPort);
+}
+
+// On a serial line a write returns no earlier than its bytes' time on the
+// line (10 bits a byte): an adapter's own buffer hides them from the
+// kernel's output queue, and the reply's read time-out starts when the write
+// returns. The pseudo-terminal stands in for a line through the detection.
+TEST(ComPort, AWriteOnASerialLineTakesItsBytesTimeOnTheLine)
+{
+    const struct {
+        const char *what;
+        int baudRate;
+        int count;
+        bool detectedAsPseudoTerminal;
+        bool paceWrites;
+    } cases[] = {
+        {.what = "a line at 9600 baud", .baudRate = 9600, .count = 48, .detectedAsPseudoTerminal = false, .paceWrites = false},
+        {.what = "a line at 19200 baud", .baudRate = 19200, .count = 267, .detectedAsPseudoTerminal = false, .paceWrites = false},
+        {.what = "a line at 115200 baud", .baudRate = 115200, .count = 576, .detectedAsPseudoTerminal = false, .paceWrites = false},
+        {.what = "an emulated line on a pseudo-terminal", .baudRate = 19200, .count = 96, .detectedAsPseudoTerminal = true, .paceWrites = true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Pty pty;
+        TComPort port;
+        port.Port = pty.name;
+        port.BaudRate = c.baudRate;
+        port.PaceWrites = c.paceWrites;
+        port.DetectPseudoTerminal = [&](int) { return c.detectedAsPseudoTerminal; };
+        port.Open();
+        const std::string bytes(static_cast<size_t>(c.count), 'x');
+        const auto start = Clock::now();
+        EXPECT_EQ(port.Write(bytes.data(), c.count), c.count);
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+        EXPECT_GE(took, 10'000'000LL * c.count / c.baudRate);
+        std::string seen(bytes.size(), '\0');
+        size_t got = 0;
+        while (got < seen.size()) {
+            const ssize_t n = read(pty.master, seen.data() + got, seen.size() - got);
+            ASSERT_GT(n, 0);
+            got += static_cast<size_t>(n);
+        }
+        EXPECT_EQ(seen, bytes);
+    }
+}
+
+// The port asks on every open whether the device is a pseudo-terminal; the
+// check knows one by its device, and nothing else passes for one.
+TEST(ComPort, PseudoTerminalsAreToldApartFromOtherFiles)
+{
+    Pty pty;
+    TComPort port;
+    port.Port = pty.name;
+    int asked = 0;
+    bool answer = false;
+    port.DetectPseudoTerminal = [&](int fd) {
+        ++asked;
+        answer = TComPort::IsPseudoTerminal(fd);
+        return answer;
+    };
+    port.Open();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(TComPort::IsPseudoTerminal(pty.slave));
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    EXPECT_FALSE(TComPort::IsPseudoTerminal(pipeEnds[0]));
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    FILE *file = tmpfile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(TComPort::IsPseudoTerminal(fileno(file)));
+    fclose(file);
+    EXPECT_FALSE(TComPort::IsPseudoTerminal(-1));
 }

@@ -1,9 +1,19 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
+#include "tests/support/FileTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QLocalSocket>
@@ -13,6 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <map>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zmv;
@@ -104,6 +120,51 @@ TEST(Dialogs, MailLinkAndClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("IMEI: 351234567890123"));
 }
 
+// A box whose text the user must take elsewhere lets it be selected, with
+// the mouse and the keyboard, whatever the style; other boxes keep the
+// style's own behaviour.
+TEST(Dialogs, ABoxWithSelectableTextLetsItsTextBeSelected)
+{
+    const struct {
+        const char *what;
+        unsigned flags;
+        bool selectable;
+    } cases[] = {
+        {.what = "selectable", .flags = MB_OK | MB_ICONWARNING | MB_SELECTABLETEXT, .selectable = true},
+        {.what = "a plain warning", .flags = MB_OK | MB_ICONWARNING, .selectable = false},
+    };
+    const QString text = QStringLiteral("Адрес: support@example.org\nТема: <b>ZMV640</b>");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Qt::TextInteractionFlags flags, styleFlags;
+        Qt::TextFormat format = Qt::AutoText;
+        bool found = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            styleFlags = Qt::TextInteractionFlags(
+                box->style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, box));
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() == text) {
+                    found = true;
+                    flags = label->textInteractionFlags();
+                    format = label->textFormat();
+                }
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(MessageBox(nullptr, text, QStringLiteral("ZMV"), c.flags), IDOK);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(format, Qt::PlainText);
+        if (c.selectable) {
+            EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+            EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
+        } else {
+            EXPECT_EQ(flags, styleFlags);
+        }
+    }
+}
+
 #include "DesktopTest.moc"
 
 // Copies of two sessions (two runtime directories) never reach each other:
@@ -137,4 +198,193 @@ TEST(SingleInstance, CopiesOfAnotherSessionAreNotAskedToComeForward)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(callsInA, 0);
     qputenv("XDG_RUNTIME_DIR", previous);
+}
+
+namespace {
+
+// Sets environment variables for as long as it lives.
+class EnvironmentFor {
+public:
+    void Set(const char *name, const QByteArray &value)
+    {
+        if (!saved_.count(name))
+            saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        qputenv(name, value);
+    }
+    ~EnvironmentFor()
+    {
+        for (const auto &[name, value] : saved_) {
+            if (value)
+                qputenv(name.c_str(), *value);
+            else
+                qunsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<QByteArray>> saved_;
+};
+
+struct stat statOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        st.st_mode = 0;
+    return st;
+}
+
+bool isPrivateDirectory(const QString &path)
+{
+    const struct stat st = statOf(path);
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// A user id that is not this process's.
+uid_t anotherUser()
+{
+    return ::geteuid() == 12345 ? 12346 : 12345;
+}
+
+QString userName()
+{
+    const passwd *user = ::getpwuid(::geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(::geteuid());
+}
+
+} // namespace
+
+// The lock lies only where nobody else can put a file. With the runtime
+// directory unusable it goes to a directory of the user's own in the
+// temporary directory, which must be a private directory of this user; when
+// it cannot be one the program starts without the check, never kept from
+// starting by a file someone else planted.
+TEST(SingleInstance, TheLockLiesOnlyWhereNobodyElseCanWrite)
+{
+    const QString own = QStringLiteral("zmv-%1").arg(::geteuid());
+    const struct {
+        const char *what;
+        bool privateRuntime;
+        std::function<bool(const QString &temporary)> make; // in the shared temporary directory
+        bool asRoot = false;
+        QString lockDirectory; // under the temporary directory; empty: no lock at all
+    } cases[] = {
+        {.what = "a private runtime directory",
+         .privateRuntime = true,
+         .make = [](const QString &) { return true; },
+         .lockDirectory = QStringLiteral("session")},
+        {.what = "a runtime directory open to others, and no usual stand-in for it",
+         .privateRuntime = false,
+         .make = [](const QString &) { return true; },
+         .lockDirectory = own},
+        {.what = "an own directory open to others",
+         .privateRuntime = false,
+         .make = [&](const QString &t) { return QDir(t).mkdir(own) && ::chmod(QFile::encodeName(t + '/' + own).constData(), 0777) == 0; },
+         .lockDirectory = QString()},
+        {.what = "an own directory that is a link to a private one",
+         .privateRuntime = false,
+         .make =
+             [&](const QString &t) {
+                 return QDir(t).mkdir(QStringLiteral("elsewhere"))
+                        && ::chmod(QFile::encodeName(t + QStringLiteral("/elsewhere")).constData(), 0700) == 0
+                        && QFile::link(t + QStringLiteral("/elsewhere"), t + '/' + own);
+             },
+         .lockDirectory = QString()},
+        {.what = "an own directory of another user",
+         .privateRuntime = false,
+         .make =
+             [&](const QString &t) {
+                 const QByteArray path = QFile::encodeName(t + '/' + own);
+                 return ::mkdir(path.constData(), 0700) == 0 && ::chown(path.constData(), anotherUser(), anotherUser()) == 0;
+             },
+         .asRoot = true,
+         .lockDirectory = QString()},
+    };
+    bool skipped = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.asRoot && ::geteuid() != 0) {
+            skipped = true;
+            continue;
+        }
+        // A temporary directory shared as /tmp is, with a session directory
+        // in it.
+        QTemporaryDir shared;
+        ASSERT_TRUE(shared.isValid());
+        const QString t = shared.path();
+        ASSERT_EQ(::chmod(QFile::encodeName(t).constData(), 01777), 0);
+        ASSERT_TRUE(QDir(t).mkdir(QStringLiteral("session")));
+        ASSERT_EQ(::chmod(QFile::encodeName(t + QStringLiteral("/session")).constData(), c.privateRuntime ? 0700 : 0755), 0);
+        // The usual stand-in for a runtime directory, "runtime-<user>" in the
+        // temporary directory, made unusable.
+        zmv::test::WriteBytes(t + QStringLiteral("/runtime-") + userName(), "not a directory");
+        ASSERT_TRUE(c.make(t));
+        EnvironmentFor environment;
+        environment.Set("TMPDIR", QFile::encodeName(t));
+        environment.Set("XDG_RUNTIME_DIR", QFile::encodeName(t + QStringLiteral("/session")));
+
+        SingleInstance instance(QStringLiteral("ZMV lock place test"));
+        EXPECT_TRUE(instance.TryAcquire());
+        if (c.lockDirectory.isEmpty()) {
+            EXPECT_TRUE(instance.LockPath().isEmpty()) << instance.LockPath().toStdString();
+        } else {
+            EXPECT_EQ(QFileInfo(instance.LockPath()).path(), t + '/' + c.lockDirectory);
+            EXPECT_TRUE(isPrivateDirectory(QFileInfo(instance.LockPath()).path()));
+            EXPECT_TRUE(QFileInfo::exists(instance.LockPath()));
+            SingleInstance second(QStringLiteral("ZMV lock place test"));
+            EXPECT_FALSE(second.TryAcquire());
+        }
+    }
+    if (skipped)
+        GTEST_SKIP() << "the rows with another user's files need root";
+}
+
+// A lock file that another user made counts for nothing, even one naming a
+// live copy of this program: it is taken over. The same file of this user
+// keeps a second copy out.
+TEST(SingleInstance, ALockOfAnotherUserNeverCounts)
+{
+    const struct {
+        const char *what;
+        bool anotherUsers;
+        bool acquired;
+    } cases[] = {
+        {.what = "this user's lock of a live copy", .anotherUsers = false, .acquired = false},
+        {.what = "another user's lock of a live copy", .anotherUsers = true, .acquired = true},
+    };
+    bool skipped = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.anotherUsers && ::geteuid() != 0) {
+            skipped = true;
+            continue;
+        }
+        QTemporaryDir session, scratch;
+        ASSERT_TRUE(session.isValid() && scratch.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(session.path()).constData(), 0700), 0);
+        EnvironmentFor environment;
+        environment.Set("XDG_RUNTIME_DIR", QFile::encodeName(session.path()));
+        SingleInstance instance(QStringLiteral("ZMV foreign lock test"));
+        ASSERT_TRUE(instance.LockPath().startsWith(session.path()));
+
+        // What a running copy writes into its lock: this very process.
+        QByteArray live;
+        {
+            QLockFile model(scratch.filePath(QStringLiteral("model.lock")));
+            ASSERT_TRUE(model.tryLock(0));
+            live = zmv::test::ReadBytes(scratch.filePath(QStringLiteral("model.lock")));
+        }
+        ASSERT_FALSE(live.isEmpty());
+        zmv::test::WriteBytes(instance.LockPath(), live);
+        if (c.anotherUsers)
+            ASSERT_EQ(::chown(QFile::encodeName(instance.LockPath()).constData(), anotherUser(), anotherUser()), 0);
+
+        EXPECT_EQ(instance.TryAcquire(), c.acquired);
+        if (c.acquired) {
+            EXPECT_EQ(statOf(instance.LockPath()).st_uid, ::geteuid());
+            SingleInstance second(QStringLiteral("ZMV foreign lock test"));
+            EXPECT_FALSE(second.TryAcquire());
+        }
+    }
+    if (skipped)
+        GTEST_SKIP() << "the row with another user's lock needs root";
 }

@@ -6,9 +6,11 @@
 #include "platform/Cp1251.h"
 #include "platform/ComComboBox.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIo.h"
 #include "platform/Thread.h"
 #include "tests/emulator/ControllerEmulator.h"
 #include "tests/support/FileTestSupport.h"
+#include "tests/support/ShownText.h"
 #include "tests/voice/WavBuilder.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
@@ -293,6 +295,8 @@ TEST_F(SayloaderTest, VoiceSetSurvivesACloseAndARestartByteForByte)
     EXPECT_FALSE(QFile::exists(path("default.vce.bak")));
 }
 
+// A refused "default.vce" is kept at close under the first free backup name;
+// earlier backups stay as they were.
 TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
 {
     start();
@@ -300,16 +304,33 @@ TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
     form->close();
     QByteArray damaged = ReadBytes(path("default.vce"));
     damaged[1000] = char(damaged[1000] ^ 0x10);
-    WriteBytes(path("default.vce"), damaged);
 
-    form = std::make_unique<TForm1>();
-    form->FormCreate();
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
-    form->close();
-    EXPECT_EQ(ReadBytes(path("default.vce.bak")), damaged);
-    std::vector<std::uint8_t> image(kVoiceImageSize);
-    EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
+    const struct {
+        const char *what;
+        std::vector<const char *> earlier;
+        const char *kept;
+    } cases[] = {
+        {.what = "no backup yet", .earlier = {}, .kept = "default.vce.bak"},
+        {.what = "an earlier backup", .earlier = {"default.vce.bak"}, .kept = "default.vce.1.bak"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path("default.vce"), damaged);
+        for (const char *name : {"default.vce.bak", "default.vce.1.bak"})
+            QFile::remove(path(name));
+        for (const char *earlier : c.earlier)
+            WriteBytes(path(earlier), QByteArray("older backup ") + earlier);
+        form = std::make_unique<TForm1>();
+        form->FormCreate();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(form->Bank.UsedSamples(), 0u);
+        form->close();
+        EXPECT_EQ(ReadBytes(path(c.kept)), damaged);
+        for (const char *earlier : c.earlier)
+            EXPECT_EQ(ReadBytes(path(earlier)), QByteArray("older backup ") + earlier);
+        std::vector<std::uint8_t> image(kVoiceImageSize);
+        EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
+    }
 }
 
 TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
@@ -433,6 +454,30 @@ TEST_F(SayloaderTest, LanguageFileReplacesTheTexts)
     EXPECT_EQ(about.Memo1->toPlainText().split(QLatin1Char('\n')), voice::AcceptedVersions());
 }
 
+// Texts from "Vcelng.txt" are shown as they are wherever they land: every
+// label, named or not, and every tool tip, the "Открыть" button's among them.
+TEST_F(SayloaderTest, LanguageFileTextsAreNeverReadAsMarkup)
+{
+    QStringList lines;
+    lines << QStringLiteral("// DERERI Language file - do not change this line!");
+    for (int i = 1; i < 175; ++i)
+        lines << QStringLiteral("<b>L%1</b>").arg(i);
+    lines[27] = QStringLiteral("<img src=\"nowhere.png\"> <a href=\"x\">open</a>");
+    WriteBytes(path("Vcelng.txt"), lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    start();
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull() && Qt::mightBeRichText(label->text()))
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+    // A tip that holds a line's markup shows it.
+    for (const auto &[holder, tip] : ToolTipsUnder(form.get())) {
+        if (tip.contains(QStringLiteral("<b>")))
+            EXPECT_TRUE(ShownAsToolTip(tip).contains(QStringLiteral("<b>"))) << holder.toStdString() << ": " << tip.toStdString();
+    }
+    EXPECT_EQ(ToolTipShownAt(form->BitBtn1, form->BitBtn1->rect().center()), lines[27]);
+    EXPECT_EQ(ToolTipShownAt(form->BitBtn2, form->BitBtn2->rect().center()), QStringLiteral("<b>L28</b>"));
+}
+
 TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
 {
     start();
@@ -461,8 +506,8 @@ TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
     EXPECT_FALSE(form->ComPort1.Connected());
 }
 
-// "default.vce" that start-up refused is the user's set still: it is kept as
-// "default.vce.bak" or, when that fails, not written over. Anything there
+// "default.vce" that start-up refused is the user's set still: it is kept
+// under a backup name or, when that fails, not written over. Anything there
 // that is no file is left as it is.
 TEST_F(SayloaderTest, WhatStandsInPlaceOfTheDefaultFileIsNeverLost)
 {
@@ -473,8 +518,11 @@ TEST_F(SayloaderTest, WhatStandsInPlaceOfTheDefaultFileIsNeverLost)
     damaged[1000] = char(damaged[1000] ^ 0x10);
 
     std::vector<NotAFile> cases = NotAFileCases();
-    cases.push_back({"a refused file whose backup name is a folder", [&](const QByteArray &name) {
+    cases.push_back({"a refused file whose every backup name is taken (the first by a folder)",
+                     [&](const QByteArray &name) {
                          WriteBytes(QString::fromLatin1(name), damaged);
+                         for (int number = 1; number <= kLastBackupNumber; ++number)
+                             WriteBytes(BackupName(QString::fromLatin1(name), number), "older backup");
                          return ::mkdir((name + ".bak").constData(), 0700) == 0;
                      }});
     int n = 0;
