@@ -143,6 +143,65 @@ TEST_F(WindowFixture, KeyCodesTakeHexDigitsShownUpperCase)
     EXPECT_EQ(utf8(grid->item(1, 2)->text()), "Иван7");
 }
 
+TEST_F(WindowFixture, KeyTableTextsOpenedAndClosedUntypedStayAsShown)
+{
+    enum class Close { Return, Tab, ClickElsewhere };
+    const struct {
+        const char *what;
+        const char *name; // as the image holds it
+        bool byDoubleClick; // else F2
+        Close close;
+    } cases[] = {
+        {.what = "latin name with a space", .name = "Ivan Petrov", .byDoubleClick = true, .close = Close::Return},
+        {.what = "cyrillic name with a space", .name = "Иван Петров", .byDoubleClick = false, .close = Close::Tab},
+        {.what = "punctuation the mask refuses", .name = "Анна-Мария К.", .byDoubleClick = true,
+         .close = Close::ClickElsewhere},
+        {.what = "leading and double spaces", .name = " A  B", .byDoubleClick = false, .close = Close::Return},
+        {.what = "sixteen characters", .name = "Petrov Ivan Iv.1", .byDoubleClick = true, .close = Close::Tab},
+    };
+    TForm1 &f = Start();
+    for (int k = 0; k < int(std::size(cases)); ++k)
+        putKey(f.ZMVConfigImage, k, 0x100 + k, cases[k].name, 0, 2);
+    showWindow(f);
+    f.SelectPage(kPerimeterPage);
+    QTableWidget *grid = f.PanelPerimeters->StringGridPerimTouch;
+    QWidget *view = grid->viewport();
+    int row = 0;
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        ASSERT_EQ(grid->item(row, 2)->text(), name) << c.what;
+        const QPoint at = grid->visualItemRect(grid->item(row, 2)).center();
+        if (c.byDoubleClick) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+        } else {
+            grid->setCurrentCell(row, 2);
+            QTest::keyClick(grid, Qt::Key_F2);
+        }
+        QLineEdit *editor = openEditor(grid);
+        ASSERT_NE(editor, nullptr) << c.what;
+        switch (c.close) {
+        case Close::Return: QTest::keyClick(editor, Qt::Key_Return); break;
+        case Close::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
+        case Close::ClickElsewhere:
+            QTest::mouseClick(view, Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
+            break;
+        }
+        settle();
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return openEditor(grid) == nullptr; })) << c.what;
+        EXPECT_EQ(utf8(grid->item(row, 2)->text()), c.name) << c.what;
+        EXPECT_EQ(utf8(grid->item(row, 5)->text()), "2") << c.what;
+        ++row;
+    }
+
+    f.SelectPage(kPerimeterPage + 1); // stores the table
+    row = 0;
+    for (const auto &c : cases) {
+        const int r = config::PerimeterKeyRecordAt(row++);
+        EXPECT_EQ(utf8(f.ZMVConfigImage.Text(r + config::perimeter::KeyUserName, 17)), c.name) << c.what;
+    }
+}
+
 TEST_F(WindowFixture, OnlyCodeNameAndProfileCellsOpenAnEditor)
 {
     TForm1 &f = Start();
