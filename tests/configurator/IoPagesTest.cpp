@@ -592,6 +592,63 @@ TEST_F(WindowFixture, ScenarioNumbersAreClampedToWhatTheWordsHold)
     EXPECT_EQ(f.ZMVConfigImage.U16(r + 4) & 0x7FFF, 123);
 }
 
+TEST_F(WindowFixture, RepeatCountsShowAndStoreAsTypedOverTheWholeWord)
+{
+    const struct {
+        const char *what;
+        int row;
+        std::uint16_t stored; // 0: typed instead
+        const char *count;
+    } cases[] = {
+        {.what = "loaded 65535", .row = 1, .stored = 65535, .count = "65535"},
+        {.what = "loaded 40000", .row = 2, .stored = 40000, .count = "40000"},
+        {.what = "loaded 32768", .row = 3, .stored = 32768, .count = "32768"},
+        {.what = "typed 40000", .row = 4, .stored = 0, .count = "40000"},
+        {.what = "typed 65535", .row = 5, .stored = 0, .count = "65535"},
+        {.what = "typed 32767", .row = 6, .stored = 0, .count = "32767"},
+    };
+    TForm1 &f = Start();
+    for (const auto &c : cases) {
+        if (c.stored)
+            f.ZMVConfigImage.SetU16(config::ScenarioRecordAt(c.row - 1), c.stored);
+    }
+    showWindow(f);
+    f.SelectPage(kScenarioPage);
+    QTableWidget *grid = f.Panel12->StringGrid2;
+    const auto cell = [grid](int row, int column) {
+        QTableWidgetItem *item = grid->item(row, column);
+        return item ? utf8(item->text()) : std::string();
+    };
+    for (const auto &c : cases) {
+        if (c.stored)
+            continue;
+        if (cell(c.row, 1) != "ЦИКЛ")
+            doubleClickCell(grid, c.row, 1);
+        typeIntoCell(grid, c.row, 2, QString::fromLatin1(c.count));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        // Shown after a load, then opened and closed without typing.
+        f.SelectPage(kScenarioPage - 1);
+        f.SelectPage(kScenarioPage);
+        for (const auto &c : cases) {
+            EXPECT_EQ(cell(c.row, 1), "ЦИКЛ") << c.what << ", pass " << pass;
+            EXPECT_EQ(cell(c.row, 2), c.count) << c.what << ", pass " << pass;
+            grid->setCurrentCell(c.row, 2);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QLineEdit *editor = openEditor(grid);
+            ASSERT_NE(editor, nullptr) << c.what;
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(cell(c.row, 1), "ЦИКЛ") << c.what << ", pass " << pass;
+            EXPECT_EQ(cell(c.row, 2), c.count) << c.what << ", pass " << pass;
+        }
+        f.SelectPage(kScenarioPage - 1);
+        for (const auto &c : cases)
+            EXPECT_EQ(f.ZMVConfigImage.U16(config::ScenarioRecordAt(c.row - 1)), std::stoi(c.count))
+                << c.what << ", pass " << pass;
+    }
+}
+
 TEST_F(WindowFixture, PulseDiagramIsDrawnOverTheHeaderRow)
 {
     TForm1 &f = Start();
