@@ -33,7 +33,7 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         const QString mask = page_->StringGrid3GetEditMask(index.column(), index.row());
         if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !mask.isEmpty())
-            edit->setInputMask(QtInputMask(mask));
+            SetEditMask(edit, QtInputMask(mask));
         return editor;
     }
 

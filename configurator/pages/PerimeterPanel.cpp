@@ -54,7 +54,7 @@ public:
             return nullptr;
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
-        edit->setInputMask(mask);
+        SetEditMask(edit, mask);
         return edit;
     }
 
