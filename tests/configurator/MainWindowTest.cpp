@@ -221,7 +221,9 @@ TEST_F(WindowFixture, SystemPageCoverShowsItsThreeNoticesInOrderCentred)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.SelectPage(51);
     QWidget *cover = f.Panel11->Panel13;
-    ASSERT_TRUE(QTest::qWaitFor([cover] { return cover->isVisible() && cover->height() > 100; }));
+    // Laid out: the button stands below the notices.
+    QWidget *button = f.Panel11->Button1;
+    ASSERT_TRUE(QTest::qWaitFor([cover, button] { return cover->isVisible() && button->y() > 100; }));
     int below = -1;
     for (const auto &n : notices) {
         auto *label = cover->findChild<QLabel *>(QLatin1String(n.name));
