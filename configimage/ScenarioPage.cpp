@@ -95,7 +95,8 @@ void LoadScenarioPage(const ZMVConfigImage &image, ScenarioPageValues &v, const 
         const std::uint16_t repeat = image.U16(r);
         if (repeat != 1) {
             row[CycleColumn] = texts.Cycle;
-            row[CountColumn] = QString::number(static_cast<std::int16_t>(repeat));
+            // Unsigned, as typed: a count above 32767 shows as stored.
+            row[CountColumn] = QString::number(repeat);
         }
         for (int k = 1; k <= kSteps; ++k) {
             const std::uint16_t step = image.U16(r + 2 * k);

@@ -5,8 +5,10 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace zmv::configurator::ui {
 
@@ -94,11 +96,99 @@ QString QtInputMask(const QString &designMask)
     return mask + QLatin1Char(';') + blank;
 }
 
+namespace {
+
+// The positions of a Qt input mask that take input, in order; the others
+// hold the mask's literals. Case switches ("<", ">", "!") take no position.
+std::vector<bool> InputPositions(const QString &qtInputMask)
+{
+    std::vector<bool> positions;
+    bool escaped = false;
+    for (QChar c : qtInputMask) {
+        if (escaped) {
+            positions.push_back(false);
+            escaped = false;
+            continue;
+        }
+        if (c == u'\\') {
+            escaped = true;
+            continue;
+        }
+        if (c == u';')
+            break; // the blank character follows
+        if (c == u'<' || c == u'>' || c == u'!')
+            continue;
+        positions.push_back(QStringLiteral("AaNnXx90Dd#HhBb").contains(c));
+    }
+    return positions;
+}
+
+// The blank character of a Qt input mask (a space unless given).
+QChar MaskBlank(const QString &qtInputMask)
+{
+    const qsizetype at = qtInputMask.lastIndexOf(u';');
+    return at >= 0 && at + 1 < qtInputMask.size() ? qtInputMask[at + 1] : QChar(u' ');
+}
+
+// Where the next key of a masked edit lands after a click: the first input
+// position after the last one that holds a character; -1 when that last one
+// is the mask's last input position.
+int FirstFreePosition(const QLineEdit &edit)
+{
+    const std::vector<bool> input = InputPositions(edit.inputMask());
+    const QString shown = edit.displayText();
+    const QChar blank = MaskBlank(edit.inputMask());
+    int free = -1;
+    for (int i = 0; i < int(input.size()) && i < shown.size(); ++i) {
+        if (!input[i])
+            continue;
+        if (shown[i] != blank)
+            free = -1; // typed: the free position lies further on
+        else if (free < 0)
+            free = i;
+    }
+    return free;
+}
+
+class MaskClickFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // After the edit has placed its caret for the click.
+        if (event->type() != QEvent::MouseButtonRelease
+            || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        auto *edit = static_cast<QLineEdit *>(watched);
+        if (edit->inputMask().isEmpty() || edit->hasSelectedText())
+            return false;
+        const int free = FirstFreePosition(*edit);
+        if (free >= 0 && edit->cursorPosition() > free)
+            edit->setCursorPosition(free);
+        return false;
+    }
+};
+
+} // namespace
+
+void SetEditMask(QLineEdit *edit, const QString &qtInputMask)
+{
+    edit->setInputMask(qtInputMask);
+    const QString filterName = QStringLiteral("MaskClickFilter");
+    if (!edit->findChild<QObject *>(filterName, Qt::FindDirectChildrenOnly)) {
+        auto *filter = new MaskClickFilter(edit);
+        filter->setObjectName(filterName);
+        edit->installEventFilter(filter);
+    }
+}
+
 QLineEdit *MaskEdit(QWidget *parent, const char *name, const QString &designMask)
 {
     auto *edit = Make<QLineEdit>(parent, name);
     if (!designMask.isEmpty())
-        edit->setInputMask(QtInputMask(designMask));
+        SetEditMask(edit, QtInputMask(designMask));
     return edit;
 }
 

@@ -45,6 +45,13 @@ QLineEdit *Edit(QWidget *parent, const char *name, int maxLength = 0);
 // are kept and the blank character) and translated to a Qt input mask.
 QLineEdit *MaskEdit(QWidget *parent, const char *name, const QString &designMask);
 QString QtInputMask(const QString &designMask);
+// Gives an edit a Qt input mask (see QtInputMask). Every masked edit of the
+// window gets its mask here: a click past the typed text of a masked edit
+// puts the caret at the first free position after that text (the first
+// position that takes input, when nothing is typed), where the next key
+// lands. Left to Qt, the caret stays where the click fell, at the end of the
+// blanks, and what is typed next is lost.
+void SetEditMask(QLineEdit *edit, const QString &qtInputMask);
 QGroupBox *Group(QWidget *parent, const char *name, const QString &caption);
 QSlider *TrackBar(QWidget *parent, const char *name, int min, int max, Qt::Orientation orientation);
 // An edit with its up-down buttons. A typed number is clamped to the range,

@@ -1,5 +1,6 @@
 #include "operations/ClearConfigForm.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -62,6 +63,23 @@ TFormClearConfig::TFormClearConfig(QWidget *owner, int count, int stepMs)
     Timer1->start();
 
     showSeconds();
+}
+
+void TFormClearConfig::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The dialog has a title and nothing else: no minimise, maximise or
+    // close box. A window manager that draws its buttons whatever the window
+    // asks for still offers to minimise it, which takes the countdown, and
+    // the main window it blocks, out of sight while the reset is pending:
+    // the dialog comes straight back.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
 }
 
 void TFormClearConfig::showSeconds()

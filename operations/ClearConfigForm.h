@@ -40,6 +40,9 @@ public:
 
     void Timer1Timer();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showSeconds();
 };

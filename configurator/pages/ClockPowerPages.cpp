@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -33,7 +34,7 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         const QString mask = page_->StringGrid3GetEditMask(index.column(), index.row());
         if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !mask.isEmpty())
-            edit->setInputMask(QtInputMask(mask));
+            SetEditMask(edit, QtInputMask(mask));
         return editor;
     }
 
@@ -60,6 +61,21 @@ int listWidth(const QStringList &items, const QFont &font)
     probe.addItems(items);
     probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return probe.sizeHint().width();
+}
+
+// A header cell whose text the grid cuts short (a language file's day names
+// in the 20-pixel day columns) shows its whole text as its tool tip.
+void ShowCutHeaderWhole(QTableWidget *grid, QTableWidgetItem *item)
+{
+    // The view draws a cell's text inside a margin on either side, left of
+    // the grid line.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int room = grid->columnWidth(item->column()) - 1 - 2 * margin;
+    const QVariant font = item->data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
+    const QString tip = metrics.horizontalAdvance(item->text()) > room ? item->text().trimmed() : QString();
+    if (item->toolTip() != tip)
+        item->setToolTip(tip);
 }
 
 constexpr QAbstractItemView::EditTriggers kTimeEditTriggers =
@@ -137,6 +153,10 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
     StringGrid3->setItemDelegate(new SchedulerCellEditor(this));
     connect(StringGrid3, &QTableWidget::currentCellChanged, this,
             [this](int row, int column) { StringGrid3SelectCell(column, row); });
+    connect(StringGrid3, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->row() == 0)
+            ShowCutHeaderWhole(StringGrid3, item);
+    });
     scheduler->addWidget(StringGrid3);
     page->addWidget(GroupBox3);
     page->addStretch();
@@ -198,6 +218,8 @@ void ClockPage::BuildSchedulerGrid(const QStringList &actionNames)
         grid->setColumnWidth(column, std::max(widths[column], listWidth(items, grid->font()) + 2));
     grid->setFixedSize(grid->horizontalHeader()->length() + 2 * grid->frameWidth(),
                        grid->verticalHeader()->length() + 2 * grid->frameWidth());
+    for (int c = 0; c < kColumns; ++c)
+        ShowCutHeaderWhole(grid, grid->item(0, c));
 }
 
 QString ClockPage::StringGrid3GetEditMask(int column, int) const

@@ -54,7 +54,7 @@ public:
             return nullptr;
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
-        edit->setInputMask(mask);
+        SetEditMask(edit, mask);
         return edit;
     }
 
@@ -67,7 +67,13 @@ public:
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        QString text = static_cast<QLineEdit *>(editor)->text().trimmed();
+        auto *edit = static_cast<QLineEdit *>(editor);
+        // A cell only opened and closed keeps its text: what was shown is
+        // never run through the mask, which would drop the blanks and signs
+        // of a user name. Typed input follows the mask.
+        if (!edit->isModified())
+            return;
+        QString text = edit->text().trimmed();
         if (index.column() == kCodeColumn)
             text = text.toUpper();
         if (index.column() == kProfileColumn && text.isEmpty())

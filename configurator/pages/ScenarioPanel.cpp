@@ -37,7 +37,7 @@ public:
             return nullptr;
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
-        edit->setInputMask(QtInputMask(QStringLiteral("99999;0; ")));
+        SetEditMask(edit, QtInputMask(QStringLiteral("99999;0; ")));
         const int maximum = config::ScenarioCellMaximum(index.column());
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maximum] {
             if (config::ParseLeadingInteger(edit->text()) > maximum)

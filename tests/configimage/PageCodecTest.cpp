@@ -815,7 +815,7 @@ TEST(ScenarioPage, LoadShowsTheTrainUpToItsEnd)
 {
     ZMVConfigImage image = FactoryImage();
     const int r = 2196 + 34 * 2;
-    image.SetU16(r, 0xFFFF); // -1 repetitions
+    image.SetU16(r, 0xFFFF); // 65535 repetitions
     image.SetU16(r + 2, 0x0000);
     image.SetU16(r + 4, 0x8005);
     ScenarioPageValues v;
@@ -824,7 +824,7 @@ TEST(ScenarioPage, LoadShowsTheTrainUpToItsEnd)
     const auto &row = v.StringGrid2[3];
     EXPECT_EQ(row[0], QStringLiteral("Сценарий № 3"));
     EXPECT_EQ(row[1], QStringLiteral("ЦИКЛ"));
-    EXPECT_EQ(row[2], QStringLiteral("-1"));
+    EXPECT_EQ(row[2], QStringLiteral("65535"));
     EXPECT_TRUE(row[3].isEmpty());
     EXPECT_TRUE(row[4].isEmpty());
     EXPECT_TRUE(row[10].isEmpty());
@@ -840,6 +840,35 @@ TEST(ScenarioPage, LoadShowsTheTrainUpToItsEnd)
     EXPECT_EQ(v.StringGrid2[5][3], QStringLiteral("НИЗ"));
     EXPECT_EQ(v.StringGrid2[5][6], QStringLiteral("2"));
     EXPECT_TRUE(v.StringGrid2[5][1].isEmpty());
+}
+
+TEST(ScenarioPage, RepeatCountsLoadAsTheUnsignedWordTheyStoreAs)
+{
+    const struct {
+        const char *what;
+        std::uint16_t word;
+        const char *shown;
+    } cases[] = {
+        {.what = "endless", .word = 0, .shown = "0"},
+        {.what = "small", .word = 2, .shown = "2"},
+        {.what = "largest signed", .word = 32767, .shown = "32767"},
+        {.what = "sign bit alone", .word = 32768, .shown = "32768"},
+        {.what = "above 32767", .word = 40000, .shown = "40000"},
+        {.what = "largest", .word = 65535, .shown = "65535"},
+    };
+    for (const auto &c : cases) {
+        ZMVConfigImage image = FactoryImage();
+        const int r = 2196 + 34 * 4;
+        image.SetU16(r, c.word);
+        ScenarioPageValues v;
+        LoadScenarioPage(image, v);
+        EXPECT_EQ(v.StringGrid2[5][1], QStringLiteral("ЦИКЛ")) << c.what;
+        EXPECT_EQ(v.StringGrid2[5][2].toStdString(), c.shown) << c.what;
+        StoreScenarioPage(image, v);
+        EXPECT_EQ(image.U16(r), c.word) << c.what;
+        LoadScenarioPage(image, v);
+        EXPECT_EQ(v.StringGrid2[5][2].toStdString(), c.shown) << c.what << ", loaded again";
+    }
 }
 
 TEST(ScenarioPage, TextsOfALanguageFileAreUsed)

@@ -134,3 +134,88 @@ TEST_F(WindowFixture, EveryLabelShowsPlainText)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->textFormat(), Qt::PlainText);
 }
+
+TEST(MaskEdit, AClickPastTheTypedTextPutsTheCaretAtTheFirstFreePosition)
+{
+    enum class At { Middle, RightEnd, LeftEdge, InsideText };
+    const struct {
+        const char *what;
+        const char *designMask;
+        const char *start; // the text before the click
+        At at;
+        const char *keys;
+        const char *shown; // displayText() afterwards
+    } cases[] = {
+        {.what = "phone number, empty, middle", .designMask = "#99999999999999;1; ", .start = "", .at = At::Middle,
+         .keys = "12345", .shown = "12345          "},
+        {.what = "phone number, empty, right end", .designMask = "#99999999999999;1; ", .start = "",
+         .at = At::RightEnd, .keys = "+7", .shown = "+7             "},
+        {.what = "password, empty, middle", .designMask = "aaaaaaaa;1; ", .start = "", .at = At::Middle,
+         .keys = "ab12", .shown = "ab12    "},
+        {.what = "PIN, empty, right end", .designMask = "99999999;1; ", .start = "", .at = At::RightEnd,
+         .keys = "1234", .shown = "1234    "},
+        {.what = "clock with literals, empty, middle", .designMask = "!99.99.99 99:99:99;1;-", .start = "",
+         .at = At::Middle, .keys = "311224", .shown = "31.12.24 --:--:--"},
+        {.what = "time of day, empty, right end", .designMask = "!99:99;1;-", .start = "", .at = At::RightEnd,
+         .keys = "0730", .shown = "07:30"},
+        {.what = "phone number, partly typed, middle", .designMask = "#99999999999999;1; ", .start = "12",
+         .at = At::Middle, .keys = "34", .shown = "1234           "},
+        {.what = "empty, left edge as before", .designMask = "#99999999999999;1; ", .start = "",
+         .at = At::LeftEdge, .keys = "9", .shown = "9              "},
+        {.what = "a click inside the typed text stays there", .designMask = "#99999999999999;1; ",
+         .start = "123456789", .at = At::InsideText, .keys = "0", .shown = "120456789      "},
+    };
+    QWidget window;
+    window.resize(400, 60);
+    QLineEdit *edit = ui::MaskEdit(&window, "MaskEditTest", QStringLiteral("99;1; "));
+    edit->setGeometry(10, 10, 300, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto &c : cases) {
+        ui::SetEditMask(edit, ui::QtInputMask(QString::fromLatin1(c.designMask)));
+        edit->setText(QString::fromLatin1(c.start));
+        QPoint at;
+        switch (c.at) {
+        case At::Middle: at = edit->rect().center(); break;
+        case At::RightEnd: at = QPoint(edit->width() - 4, edit->height() / 2); break;
+        case At::LeftEdge: at = QPoint(2, edit->height() / 2); break;
+        case At::InsideText:
+            edit->setCursorPosition(2);
+            at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            edit->setCursorPosition(0);
+            break;
+        }
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit->displayText().toStdString(), c.shown) << c.what;
+    }
+}
+
+TEST_F(WindowFixture, TypingAfterAClickIntoAnEmptyMaskedFieldIsKept)
+{
+    const struct {
+        const char *what;
+        int page;
+        const char *field;
+        const char *keys;
+    } cases[] = {
+        {.what = "number of connection 2", .page = 3, .field = "MaskEditPhone", .keys = "+79001234567"},
+        {.what = "SMS password", .page = 1, .field = "MaskEditPassword", .keys = "pass12"},
+        {.what = "SMS centre", .page = 1, .field = "MaskEditSMSCA", .keys = "+79000000000"},
+    };
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (const auto &c : cases) {
+        f.SelectPage(c.page);
+        auto *edit = shownPanel(f)->findChild<QLineEdit *>(QLatin1String(c.field));
+        ASSERT_NE(edit, nullptr) << c.what;
+        edit->clear();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit->text().toStdString(), c.keys) << c.what;
+        f.SelectPage(0); // stores the page
+        f.SelectPage(c.page);
+        EXPECT_EQ(edit->text().toStdString(), c.keys) << c.what << ", after a store and a load";
+    }
+}

@@ -143,6 +143,65 @@ TEST_F(WindowFixture, KeyCodesTakeHexDigitsShownUpperCase)
     EXPECT_EQ(utf8(grid->item(1, 2)->text()), "Иван7");
 }
 
+TEST_F(WindowFixture, KeyTableTextsOpenedAndClosedUntypedStayAsShown)
+{
+    enum class Close { Return, Tab, ClickElsewhere };
+    const struct {
+        const char *what;
+        const char *name; // as the image holds it
+        bool byDoubleClick; // else F2
+        Close close;
+    } cases[] = {
+        {.what = "latin name with a space", .name = "Ivan Petrov", .byDoubleClick = true, .close = Close::Return},
+        {.what = "cyrillic name with a space", .name = "Иван Петров", .byDoubleClick = false, .close = Close::Tab},
+        {.what = "punctuation the mask refuses", .name = "Анна-Мария К.", .byDoubleClick = true,
+         .close = Close::ClickElsewhere},
+        {.what = "leading and double spaces", .name = " A  B", .byDoubleClick = false, .close = Close::Return},
+        {.what = "sixteen characters", .name = "Petrov Ivan Iv.1", .byDoubleClick = true, .close = Close::Tab},
+    };
+    TForm1 &f = Start();
+    for (int k = 0; k < int(std::size(cases)); ++k)
+        putKey(f.ZMVConfigImage, k, 0x100 + k, cases[k].name, 0, 2);
+    showWindow(f);
+    f.SelectPage(kPerimeterPage);
+    QTableWidget *grid = f.PanelPerimeters->StringGridPerimTouch;
+    QWidget *view = grid->viewport();
+    int row = 0;
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        ASSERT_EQ(grid->item(row, 2)->text(), name) << c.what;
+        const QPoint at = grid->visualItemRect(grid->item(row, 2)).center();
+        if (c.byDoubleClick) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+        } else {
+            grid->setCurrentCell(row, 2);
+            QTest::keyClick(grid, Qt::Key_F2);
+        }
+        QLineEdit *editor = openEditor(grid);
+        ASSERT_NE(editor, nullptr) << c.what;
+        switch (c.close) {
+        case Close::Return: QTest::keyClick(editor, Qt::Key_Return); break;
+        case Close::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
+        case Close::ClickElsewhere:
+            QTest::mouseClick(view, Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
+            break;
+        }
+        settle();
+        ASSERT_TRUE(QTest::qWaitFor([grid] { return openEditor(grid) == nullptr; })) << c.what;
+        EXPECT_EQ(utf8(grid->item(row, 2)->text()), c.name) << c.what;
+        EXPECT_EQ(utf8(grid->item(row, 5)->text()), "2") << c.what;
+        ++row;
+    }
+
+    f.SelectPage(kPerimeterPage + 1); // stores the table
+    row = 0;
+    for (const auto &c : cases) {
+        const int r = config::PerimeterKeyRecordAt(row++);
+        EXPECT_EQ(utf8(f.ZMVConfigImage.Text(r + config::perimeter::KeyUserName, 17)), c.name) << c.what;
+    }
+}
+
 TEST_F(WindowFixture, OnlyCodeNameAndProfileCellsOpenAnEditor)
 {
     TForm1 &f = Start();
@@ -531,6 +590,63 @@ TEST_F(WindowFixture, ScenarioNumbersAreClampedToWhatTheWordsHold)
     EXPECT_EQ(f.ZMVConfigImage.U16(r), 0xFFFF);
     EXPECT_EQ(f.ZMVConfigImage.U16(r + 2) & 0x7FFF, 32767);
     EXPECT_EQ(f.ZMVConfigImage.U16(r + 4) & 0x7FFF, 123);
+}
+
+TEST_F(WindowFixture, RepeatCountsShowAndStoreAsTypedOverTheWholeWord)
+{
+    const struct {
+        const char *what;
+        int row;
+        std::uint16_t stored; // 0: typed instead
+        const char *count;
+    } cases[] = {
+        {.what = "loaded 65535", .row = 1, .stored = 65535, .count = "65535"},
+        {.what = "loaded 40000", .row = 2, .stored = 40000, .count = "40000"},
+        {.what = "loaded 32768", .row = 3, .stored = 32768, .count = "32768"},
+        {.what = "typed 40000", .row = 4, .stored = 0, .count = "40000"},
+        {.what = "typed 65535", .row = 5, .stored = 0, .count = "65535"},
+        {.what = "typed 32767", .row = 6, .stored = 0, .count = "32767"},
+    };
+    TForm1 &f = Start();
+    for (const auto &c : cases) {
+        if (c.stored)
+            f.ZMVConfigImage.SetU16(config::ScenarioRecordAt(c.row - 1), c.stored);
+    }
+    showWindow(f);
+    f.SelectPage(kScenarioPage);
+    QTableWidget *grid = f.Panel12->StringGrid2;
+    const auto cell = [grid](int row, int column) {
+        QTableWidgetItem *item = grid->item(row, column);
+        return item ? utf8(item->text()) : std::string();
+    };
+    for (const auto &c : cases) {
+        if (c.stored)
+            continue;
+        if (cell(c.row, 1) != "ЦИКЛ")
+            doubleClickCell(grid, c.row, 1);
+        typeIntoCell(grid, c.row, 2, QString::fromLatin1(c.count));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        // Shown after a load, then opened and closed without typing.
+        f.SelectPage(kScenarioPage - 1);
+        f.SelectPage(kScenarioPage);
+        for (const auto &c : cases) {
+            EXPECT_EQ(cell(c.row, 1), "ЦИКЛ") << c.what << ", pass " << pass;
+            EXPECT_EQ(cell(c.row, 2), c.count) << c.what << ", pass " << pass;
+            grid->setCurrentCell(c.row, 2);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QLineEdit *editor = openEditor(grid);
+            ASSERT_NE(editor, nullptr) << c.what;
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(cell(c.row, 1), "ЦИКЛ") << c.what << ", pass " << pass;
+            EXPECT_EQ(cell(c.row, 2), c.count) << c.what << ", pass " << pass;
+        }
+        f.SelectPage(kScenarioPage - 1);
+        for (const auto &c : cases)
+            EXPECT_EQ(f.ZMVConfigImage.U16(config::ScenarioRecordAt(c.row - 1)), std::stoi(c.count))
+                << c.what << ", pass " << pass;
+    }
 }
 
 TEST_F(WindowFixture, PulseDiagramIsDrawnOverTheHeaderRow)

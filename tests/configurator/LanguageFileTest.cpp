@@ -544,6 +544,38 @@ TEST_F(LanguageFileTest, ToolButtonsStopShowingHints)
     }
 }
 
+TEST_F(LanguageFileTest, SchedulerHeadersCutShortShowTheirWholeTextAsToolTip)
+{
+    QStringList lines = BuiltInLines();
+    const QStringList days{QStringLiteral("Понедельник"), QStringLiteral("Tuesday"), QStringLiteral("Mittwoch"),
+                           QStringLiteral("Четверг"), QStringLiteral("Friday"), QStringLiteral("Samedi"),
+                           QStringLiteral("Воскресенье")};
+    for (int d = 0; d < 7; ++d)
+        lines[204 + d] = days[d]; // header cells 3 to 9
+    lines[203] = QStringLiteral("T"); // the time column's header fits
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.SelectPage(10);
+    QTableWidget *grid = f.Panel2->StringGrid3;
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->isVisible(); }));
+    // What a user pointing at the header cell reads.
+    const auto tipAt = [grid](int column) {
+        const QPoint at = grid->visualItemRect(grid->item(0, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    for (int d = 0; d < 7; ++d) {
+        EXPECT_EQ(grid->item(0, 3 + d)->text().toStdString(), days[d].toStdString());
+        EXPECT_EQ(tipAt(3 + d).toStdString(), days[d].toStdString()) << "column " << 3 + d;
+    }
+    QToolTip::hideText(); // fades out
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    EXPECT_EQ(tipAt(2).toStdString(), "") << "a header shown whole needs no tool tip";
+}
+
 TEST_F(LanguageFileTest, FilesThatAreNotLanguageFilesChangeNothing)
 {
     // One window reads each file as it reads "lng.txt" at start-up. Every

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -196,6 +197,41 @@ TEST_F(WindowFixture, SystemPageCoverGoesAwayForTheRun)
     f.SelectPage(0);
     f.SelectPage(51);
     EXPECT_FALSE(shownOnPage(f.Panel11->Panel13, f.Panel11));
+}
+
+TEST_F(WindowFixture, SystemPageCoverShowsItsThreeNoticesInOrderCentred)
+{
+    const struct {
+        const char *name;
+        const char *text;
+    } notices[] = {
+        {"Label108", "Системные параметры имеют индивидуальные значения для каждого экземпляра устройства и "
+                     "устанавливаются при производстве. Если необходимо изменить любой из этих параметров, "
+                     "считайте предустановленные значения, после изменения запрограммируйте."},
+        {"Label110", "Эти значения не сохраняются в файле конфигурации и ни как не связанны с конфигурационными "
+                     "параметрами. Программирование доступно только из этого режима и ни как не влияет на "
+                     "конфигурацию прибора, так же как и конфигурирование не изменяет эти значения."},
+        {"Label109", "Для того, что бы новые значения вступили в силу необходимо перезапустить устройство. Для "
+                     "этого отключите и включите питание устройства или нажмите кнопку [Перезапустить]."},
+    };
+    TForm1 &f = Start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.SelectPage(51);
+    QWidget *cover = f.Panel11->Panel13;
+    // Laid out: the button stands below the notices.
+    QWidget *button = f.Panel11->Button1;
+    ASSERT_TRUE(QTest::qWaitFor([cover, button] { return cover->isVisible() && button->y() > 100; }));
+    int below = -1;
+    for (const auto &n : notices) {
+        auto *label = cover->findChild<QLabel *>(QLatin1String(n.name));
+        ASSERT_NE(label, nullptr) << n.name;
+        EXPECT_EQ(label->text().toStdString(), n.text) << n.name;
+        EXPECT_TRUE(label->alignment() & Qt::AlignHCenter) << n.name;
+        EXPECT_TRUE(label->isVisible()) << n.name;
+        EXPECT_GT(label->y(), below) << n.name << " stands below the notice before it";
+        below = label->geometry().bottom();
+    }
 }
 
 TEST_F(WindowFixture, PagePreparations)

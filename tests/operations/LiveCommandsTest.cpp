@@ -332,6 +332,30 @@ TEST_F(LiveCommandsTest, FactoryResetCancelledOrWithTheLinkLostWritesNothing)
     }
 }
 
+TEST(FactoryResetCountdown, HasATitleWithoutBoxesAndStaysInView)
+{
+    QWidget owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    operations::TFormClearConfig dialog(&owner);
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "only the hints given, none added";
+    for (Qt::WindowType box : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint,
+                               Qt::WindowSystemMenuHint, Qt::WindowContextHelpButtonHint})
+        EXPECT_FALSE(flags & box) << std::hex << box;
+
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "nothing to maximise";
+    // What a window manager's own minimise button does.
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(dialog.windowState() & Qt::WindowMinimized) && dialog.isVisible(); }));
+    EXPECT_EQ(dialog.Completed, 0);
+    EXPECT_TRUE(dialog.Timer1->isActive()) << "the countdown goes on";
+}
+
 TEST_F(LiveCommandsTest, SystemParametersAreReadAndProgrammedOnlyIntoTheSameController)
 {
     TForm1 &f = StartOnDevice();
