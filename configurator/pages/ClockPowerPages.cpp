@@ -5,6 +5,7 @@
 #include "configurator/pages/Pages.h"
 
 #include "configimage/NumberText.h"
+#include "platform/ToolTips.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -73,7 +74,7 @@ void ShowCutHeaderWhole(QTableWidget *grid, QTableWidgetItem *item)
     const int room = grid->columnWidth(item->column()) - 1 - 2 * margin;
     const QVariant font = item->data(Qt::FontRole);
     const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
-    const QString tip = metrics.horizontalAdvance(item->text()) > room ? item->text().trimmed() : QString();
+    const QString tip = metrics.horizontalAdvance(item->text()) > room ? PlainToolTip(item->text().trimmed()) : QString();
     if (item->toolTip() != tip)
         item->setToolTip(tip);
 }
