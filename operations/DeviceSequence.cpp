@@ -11,6 +11,8 @@ DeviceSequence::DeviceSequence(DeviceWindow &window, DeviceOperations &poller, S
     // S1. Timer2 first, so that it cannot start a poller while this one ends.
     tookOverPendingStart_ = window_.StopPollerTimer();
     poller_.StopPoller();
+    // The last operation's outcome has been there to read until now.
+    window_.Outcome() = {};
     // S2.
     if (steps_.selectStatusPage)
         window_.SelectPage(0);
@@ -19,6 +21,9 @@ DeviceSequence::DeviceSequence(DeviceWindow &window, DeviceOperations &poller, S
         window_.DisableControls();
         window_.Repaint();
     }
+    // From here on the status label tells this operation's course, and its
+    // last text stays after the end.
+    window_.Outcome().OnStatusLabel = steps_.label == StatusTarget::ActionName;
 }
 
 DeviceSequence::~DeviceSequence()
