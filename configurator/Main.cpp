@@ -798,7 +798,20 @@ void TForm1::ReadConfExecute() { if (operations_) operations_->Read(); }
 void TForm1::CompareConfExecute() { if (operations_) operations_->Compare(); }
 void TForm1::ReconfigurateExecute() { if (operations_) operations_->Reconfigure(); }
 void TForm1::ResetExecute() { if (operations_) operations_->Restart(); }
-void TForm1::FactoryConfigExecute() { if (operations_) operations_->FactoryReset(); }
+void TForm1::FactoryConfigExecute()
+{
+    if (!operations_)
+        return;
+    // A controller without a password takes the factory configuration at
+    // once, and the editor's is gone with it: nothing without a yes.
+    if (MessageBox(this,
+                   QStringLiteral("Конфигурация контроллера и текущая конфигурация будут заменены заводской.\n"
+                                  "Продолжить?"),
+                   QStringLiteral("Восстановить заводскую конфигурацию"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return;
+    operations_->FactoryReset();
+}
 void TForm1::ReadIMEICodeExecute() { if (operations_) operations_->ReadImei(); }
 void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort(); }
 
@@ -806,6 +819,10 @@ void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort()
 
 void TForm1::FileNew1Execute()
 {
+    if (MessageBox(this, QStringLiteral("Текущая конфигурация будет заменена стандартной.\nПродолжить?"),
+                   QStringLiteral("Установить стандартную конфигурацию"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return;
     bindings_->LoadFactoryMainBlock();
     LoadPage(TreePage());
     SetStatusPanelText(0, QStringLiteral("default.cnt"));

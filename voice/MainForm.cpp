@@ -464,6 +464,11 @@ int TForm1::LoadSettings()
 
 void TForm1::FileNew1Execute()
 {
+    // The whole set goes, and with it "default.vce" at the close.
+    if (MessageBox(this, QStringLiteral("Все звуковые сообщения будут удалены из памяти.\nПродолжить?"),
+                   QStringLiteral("Очистить память"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return;
     ComboBoxEvents->setCurrentIndex(0);
     Bank.ClearAll();
     Bank.PackImage();
