@@ -645,17 +645,22 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (UiOperation::Running()) {
-        // Never close from inside a wait for a transfer: ask again afterwards.
+    // While the device actions are off (an operation of the menus or the
+    // status page, or the restart wait) the window stays.
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    if (UiOperation::Running()) {
+        // An operation of a page leaves the actions on. Never close from
+        // inside its wait for a transfer: ask again afterwards, and say so
+        // meanwhile.
+        event->ignore();
+        statusBar()->showMessage(ClosesAfterOperationText());
         UiOperation::WhenIdle(this, [window = QPointer<TForm1>(this)] {
             if (window)
                 window->close();
         });
-        return;
-    }
-    if (!FormCloseQuery()) {
-        event->ignore();
         return;
     }
     if (!closing_) {

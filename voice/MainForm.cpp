@@ -379,9 +379,11 @@ void TForm1::FormCreate()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // A close asked for during a device operation waits for its end.
+    // A close asked for during a device operation waits for its end (a
+    // transfer of the voice memory takes minutes), and says so meanwhile.
     if (UiOperation::Running()) {
         event->ignore();
+        statusBar()->showMessage(ClosesAfterOperationText());
         UiOperation::WhenIdle(this, [this] { close(); });
         return;
     }

@@ -425,12 +425,15 @@ TEST_F(SayloaderTest, CloseRequestDuringATransferWaitsForItsEnd)
     start();
     device.Inject({Fault::Delay, link::cmdReadArea2, 0, 3, 100});
     bool closedDuring = false;
+    QString messageDuring;
     QTimer::singleShot(300, form.get(), [&] {
         form->close();
         closedDuring = !form->isVisible();
+        messageDuring = form->statusBar()->currentMessage();
     });
     form->CompareConfExecute();
     EXPECT_FALSE(closedDuring);
+    EXPECT_EQ(messageDuring, QStringLiteral("Окно закроется по окончании операции"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(QFile::exists(path("default.vce")));
     QCoreApplication::processEvents();
