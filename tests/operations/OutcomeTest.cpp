@@ -60,8 +60,10 @@ TEST_F(OutcomeTest, TheLastOperationsTextStaysWhileThePollerRunsOn)
         {.what = "program: the controller falls silent after the first block",
          .run =
              [this](TForm1 &) {
-                 // Identification, login and one block pass; then nothing.
-                 device.Inject({.kind = Fault::Silence, .skip = 3});
+                 // The first block passes; the next gets no reply. (Only the
+                 // operation writes blocks: the poller's frames meanwhile
+                 // cannot use up the one let through.)
+                 device.Inject({.kind = Fault::Silence, .command = cmdWriteArea1, .skip = 1});
                  Press(Qt::Key_F5);
              },
          .actionName = kNoAnswer,
