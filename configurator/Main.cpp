@@ -645,8 +645,8 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // While the device actions are off (an operation of the menus or the
-    // status page, or the restart wait) the window stays.
+    // While the device actions are off (every operation but those of the
+    // system-parameters page, and the restart wait) the window stays.
     if (!FormCloseQuery()) {
         event->ignore();
         return;
