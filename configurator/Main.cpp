@@ -640,17 +640,22 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (UiOperation::Running()) {
-        // Never close from inside a wait for a transfer: ask again afterwards.
+    // While the device actions are off (every operation but those of the
+    // system-parameters page, and the restart wait) the window stays.
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    if (UiOperation::Running()) {
+        // An operation of a page leaves the actions on. Never close from
+        // inside its wait for a transfer: ask again afterwards, and say so
+        // meanwhile.
+        event->ignore();
+        statusBar()->showMessage(ClosesAfterOperationText());
         UiOperation::WhenIdle(this, [window = QPointer<TForm1>(this)] {
             if (window)
                 window->close();
         });
-        return;
-    }
-    if (!FormCloseQuery()) {
-        event->ignore();
         return;
     }
     if (!closing_) {
@@ -793,7 +798,20 @@ void TForm1::ReadConfExecute() { if (operations_) operations_->Read(); }
 void TForm1::CompareConfExecute() { if (operations_) operations_->Compare(); }
 void TForm1::ReconfigurateExecute() { if (operations_) operations_->Reconfigure(); }
 void TForm1::ResetExecute() { if (operations_) operations_->Restart(); }
-void TForm1::FactoryConfigExecute() { if (operations_) operations_->FactoryReset(); }
+void TForm1::FactoryConfigExecute()
+{
+    if (!operations_)
+        return;
+    // A controller without a password takes the factory configuration at
+    // once, and the editor's is gone with it: nothing without a yes.
+    if (MessageBox(this,
+                   QStringLiteral("Конфигурация контроллера и текущая конфигурация будут заменены заводской.\n"
+                                  "Продолжить?"),
+                   QStringLiteral("Восстановить заводскую конфигурацию"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return;
+    operations_->FactoryReset();
+}
 void TForm1::ReadIMEICodeExecute() { if (operations_) operations_->ReadImei(); }
 void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort(); }
 
@@ -801,6 +819,10 @@ void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort()
 
 void TForm1::FileNew1Execute()
 {
+    if (MessageBox(this, QStringLiteral("Текущая конфигурация будет заменена стандартной.\nПродолжить?"),
+                   QStringLiteral("Установить стандартную конфигурацию"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return;
     files_->New();
 }
 

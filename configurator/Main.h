@@ -152,6 +152,7 @@ public:
     QStringList GsmStateMessages() const override { return Texts.GsmStateMessages; }
     QStringList AcceptedVersionList() const override;
     operations::IdentificationLabels Identification() override;
+    operations::OperationOutcome &Outcome() override { return outcome_; }
     bool ClearModesMemoryRequested() const override;
     void StartPollerTimer(int milliseconds) override;
     bool StopPollerTimer() override;
@@ -233,6 +234,7 @@ private:
     operations::LiveWidgets liveWidgets_;
     std::unique_ptr<QLabelStatus> actionStatus_, sysParStatus_, hiddenStatus_;
     std::unique_ptr<QProgressBarProgress> actionProgress_, sysParProgress_;
+    operations::OperationOutcome outcome_;
     bool closing_ = false;
 };
 

@@ -88,7 +88,10 @@ void PageTable::prepareStatus(TForm1 &form, int)
         s->OutputOff[o]->show();
     }
     form.fillStatusTestLists();
-    s->ActionName->clear();
+    // The last operation's outcome is still there to read when the user
+    // comes back to the page.
+    if (!form.Outcome().OnStatusLabel)
+        s->ActionName->clear();
 }
 
 void PageTable::prepareConnection(TForm1 &form, int)

@@ -12,6 +12,8 @@ DeviceSequence::DeviceSequence(DeviceWindow &window, DeviceOperations &poller, S
     // while this one ends.
     tookOverPendingStart_ = window_.StopPollerTimer();
     poller_.StopPoller();
+    // The last operation's outcome has been there to read until now.
+    window_.Outcome() = {};
     // The status page shown.
     if (steps_.selectStatusPage)
         window_.SelectPage(0);
@@ -20,6 +22,9 @@ DeviceSequence::DeviceSequence(DeviceWindow &window, DeviceOperations &poller, S
         window_.DisableControls();
         window_.Repaint();
     }
+    // From here on the status label tells this operation's course, and its
+    // last text stays after the end.
+    window_.Outcome().OnStatusLabel = steps_.label == StatusTarget::ActionName;
 }
 
 DeviceSequence::~DeviceSequence()

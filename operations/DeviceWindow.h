@@ -43,6 +43,15 @@ struct IdentificationLabels {
     QLabel *BootLoader = nullptr;   // iBLLabel
 };
 
+// What the last device operation left for the user to read: its texts on the
+// status label (with the bar where its transfer stopped) and, for a live
+// command or a clock setting, in status panel 3. They stay until the next
+// operation starts; the poller's own texts never replace them.
+struct OperationOutcome {
+    bool OnStatusLabel = false; // ActionName
+    bool InPanel3 = false;
+};
+
 // Everything here runs on the user-interface thread; the poller hands its
 // calls over.
 class DeviceWindow {
@@ -73,6 +82,8 @@ public:
     virtual QString StatusPanelText(int panel) const = 0;
     virtual void SetStatusPanelText(int panel, const QString &text) = 0;
     virtual IdentificationLabels Identification() = 0;
+    // Where the last operation's outcome is held.
+    virtual OperationOutcome &Outcome() = 0;
 
     // The ten device actions off and on again.
     virtual void DisableControls() = 0;

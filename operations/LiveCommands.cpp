@@ -41,6 +41,7 @@ void SendShowingInPanel3(DeviceSequence &sequence, TReadDataMode mode, void *buf
     transaction.Resume();
     transaction.WaitFor();
     window.SetStatusPanelText(3, hidden.last);
+    window.Outcome().InPanel3 = true;
 }
 
 void SendControlCommand(DeviceWindow &window, DeviceOperations &poller, const ControlCommand &command)

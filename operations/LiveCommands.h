@@ -19,7 +19,8 @@ void RestartController(DeviceWindow &window, DeviceOperations &poller);
 void CopyImeiToClipboard(DeviceWindow &window, DeviceOperations &poller);
 
 // A transaction on the hidden label whose result is not examined; its last
-// text goes to status panel 3, where the user sees how it went.
+// text goes to status panel 3, where the user sees how it went until the
+// next operation starts.
 void SendShowingInPanel3(DeviceSequence &sequence, TReadDataMode mode, void *buffer, int length);
 
 } // namespace zmv::operations

@@ -114,7 +114,17 @@ int TMainPanelControl::exchange(TReadDataMode mode, void *buffer, int length)
 
 void TMainPanelControl::copyLastText()
 {
-    window_.SetStatusPanelText(3, hidden_.Last);
+    if (!window_.Outcome().InPanel3)
+        window_.SetStatusPanelText(3, hidden_.Last);
+}
+
+void TMainPanelControl::showOnActionName(const QString &text, TColor colour)
+{
+    const OperationOutcome &held = window_.Outcome();
+    if (!held.OnStatusLabel)
+        window_.Status(StatusTarget::ActionName).SetStatus(text, colour);
+    else if (!held.InPanel3 && !text.isEmpty())
+        window_.SetStatusPanelText(3, text);
 }
 
 // Identification, the panels it sets and the two checks; true when the page
@@ -130,7 +140,7 @@ bool TMainPanelControl::identify()
             ShowDeviceInfo(window_, BlankDeviceIdent);
             copyLastText();
             window_.SetStatusPanelText(1, QStringLiteral("NC"));
-            window_.Status(StatusTarget::ActionName).SetStatus(QString(), clBlack);
+            showOnActionName(QString(), clBlack);
         });
         Connected = 0;
         // A missing controller costs the window nothing.
@@ -147,9 +157,9 @@ bool TMainPanelControl::identify()
     bool supported = false;
     Synchronize([&] {
         if (!IsModelSupported(window_))
-            window_.Status(StatusTarget::ActionName).SetStatus(ModelRefusal(window_), clRed);
+            showOnActionName(ModelRefusal(window_), clRed);
         else if (!IsVersionSupported(window_))
-            window_.Status(StatusTarget::ActionName).SetStatus(VersionRefusal(window_), clRed);
+            showOnActionName(VersionRefusal(window_), clRed);
         else
             supported = true;
     });

@@ -80,7 +80,12 @@ private:
     void touchKeyStep();
     int exchange(TReadDataMode mode, void *buffer, int length);
     // Panel 3 := the last text of the poller's transactions; UI thread.
+    // Neither this nor the next replaces the outcome of the last operation.
     void copyLastText();
+    // The poller's own text for the status label (a refusal, or the empty
+    // text once the controller has gone). While the label holds the last
+    // operation's outcome, a refusal shows in panel 3 instead.
+    void showOnActionName(const QString &text, TColor colour);
 
     DeviceWindow &window_;
     HiddenLabel hidden_;

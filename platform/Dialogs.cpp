@@ -97,6 +97,11 @@ int MessageBox(QWidget *parent, const QString &text, const QString &caption, uns
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
+    if (flags & MB_DEFBUTTON2) {
+        const QMessageBox::StandardButton second = (flags & 0x0F) == MB_OKCANCEL ? QMessageBox::Cancel : QMessageBox::No;
+        if (box.button(second))
+            box.setDefaultButton(second);
+    }
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return IDOK;

@@ -20,6 +20,9 @@ enum MessageBoxFlags : unsigned {
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
+    // The second button is the default (Enter): "Нет" of a yes/no question
+    // whose "Да" cannot be undone.
+    MB_DEFBUTTON2 = 0x100,
     // Our own addition: the text can be selected and copied, for texts the
     // user must take elsewhere (an address, a subject).
     MB_SELECTABLETEXT = 0x10000,

@@ -8,6 +8,11 @@
 
 namespace zmv {
 
+QString ClosesAfterOperationText()
+{
+    return QStringLiteral("Окно закроется по окончании операции");
+}
+
 void QLabelStatus::SetStatus(const QString &text, TColor colour)
 {
     if (!label_)

@@ -5,6 +5,7 @@
 #include "platform/StatusOutput.h"
 
 #include <QElapsedTimer>
+#include <QString>
 
 #include <memory>
 
@@ -12,6 +13,10 @@ class QLabel;
 class QProgressBar;
 
 namespace zmv {
+
+// What the status bar says while a close request waits for the end of a
+// device operation.
+QString ClosesAfterOperationText();
 
 class QLabelStatus : public StatusLabel {
 public:

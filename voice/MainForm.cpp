@@ -377,9 +377,11 @@ void TForm1::FormCreate()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // A close asked for during a device operation waits for its end.
+    // A close asked for during a device operation waits for its end (a
+    // transfer of the voice memory takes minutes), and says so meanwhile.
     if (UiOperation::Running()) {
         event->ignore();
+        statusBar()->showMessage(ClosesAfterOperationText());
         UiOperation::WhenIdle(this, [this] { close(); });
         return;
     }
@@ -461,6 +463,11 @@ int TForm1::LoadSettings()
 
 void TForm1::FileNew1Execute()
 {
+    // The whole set goes, and with it "default.vce" at the close.
+    if (MessageBox(this, QStringLiteral("Все звуковые сообщения будут удалены из памяти.\nПродолжить?"),
+                   QStringLiteral("Очистить память"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return;
     ComboBoxEvents->setCurrentIndex(0);
     Bank.ClearAll();
     Bank.PackImage();

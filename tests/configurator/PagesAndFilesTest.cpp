@@ -231,13 +231,35 @@ TEST_F(WindowFixture, OpenRefusesWithItsMessagesAndLoadsTheShownPage)
     EXPECT_EQ(f.Panel5->ComboBoxGroupNum->currentIndex(), 5);
     EXPECT_EQ(f.StatusPanelText(0), good);
 
-    // The standard configuration: area 1 only, no question.
+    // The standard configuration replaces area 1 only, and only after a yes
+    // to its question, whose default is "Нет".
     f.ZMVConfigImage[5304] = 0x55; // system parameters stay
-    f.FileNew1->trigger();
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(f.Panel5->ComboBoxGroupNum->currentIndex(), 3);
-    EXPECT_EQ(f.StatusPanelText(0), QStringLiteral("default.cnt"));
-    EXPECT_EQ(f.ZMVConfigImage[5304], 0x55);
+    const QByteArray opened = mainBlock(f.ZMVConfigImage);
+    const struct {
+        const char *what;
+        int answer;
+        int group;
+        QString panel0;
+    } answers[] = {
+        {.what = "Нет", .answer = IDNO, .group = 5, .panel0 = good},
+        {.what = "box closed", .answer = IDCANCEL, .group = 5, .panel0 = good},
+        {.what = "Да", .answer = IDYES, .group = 3, .panel0 = QStringLiteral("default.cnt")},
+    };
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.what);
+        boxes.clear();
+        boxAnswer = a.answer;
+        f.FileNew1->trigger();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, QStringLiteral("Текущая конфигурация будет заменена стандартной.\nПродолжить?"));
+        EXPECT_EQ(boxes[0].Caption, QStringLiteral("Установить стандартную конфигурацию"));
+        EXPECT_EQ(boxes[0].Flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+        EXPECT_EQ(f.Panel5->ComboBoxGroupNum->currentIndex(), a.group);
+        EXPECT_EQ(f.StatusPanelText(0), a.panel0);
+        if (a.answer != IDYES)
+            EXPECT_EQ(mainBlock(f.ZMVConfigImage), opened);
+        EXPECT_EQ(f.ZMVConfigImage[5304], 0x55);
+    }
 }
 
 // A refused "default.cnt" is kept at close under the first free backup name;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStatusBar>
 
 #include <atomic>
 #include <thread>
@@ -68,4 +69,42 @@ TEST_F(WindowFixture, ACloseDuringAnOperationWaitsForItsEnd)
         QApplication::processEvents();
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("default.cnt"))));
+}
+
+// A close request during an operation that has the device actions off (the
+// menus' and the status page's) is refused: nothing closes the window behind
+// the user's back when it ends. An operation of a page leaves the actions on:
+// the request waits for its end, and the status bar says so meanwhile.
+TEST_F(WindowFixture, ACloseDuringAnOperationIsRefusedWithTheActionsOffAndOtherwiseWaitsVisibly)
+{
+    const struct {
+        const char *what;
+        bool actionsOff;
+        QString message;
+        bool closedAfter;
+    } cases[] = {
+        {.what = "actions off", .actionsOff = true, .message = QString(), .closedAfter = false},
+        {.what = "actions on", .actionsOff = false, .message = ClosesAfterOperationText(), .closedAfter = true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        form.reset();
+        QFile::remove(Path(QStringLiteral("default.cnt")));
+        TForm1 &f = Start();
+        f.show();
+        {
+            UiOperation::Scope operation;
+            if (c.actionsOff)
+                f.DisableControls();
+            EXPECT_FALSE(f.close());
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.statusBar()->currentMessage(), c.message);
+            // The operation's end gives the actions back before it returns.
+            f.EnableControls();
+        }
+        for (int i = 0; i < 10 && f.isVisible(); ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(f.isVisible(), !c.closedAfter);
+        EXPECT_EQ(QFile::exists(Path(QStringLiteral("default.cnt"))), c.closedAfter);
+    }
 }

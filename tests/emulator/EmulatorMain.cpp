@@ -4,7 +4,9 @@
 //
 // prints the pseudo-terminal it serves ("pts/N", the name to type in a
 // program's port dialog) and plays a controller with live values that
-// change each second until it is stopped (Ctrl-C).
+// change each second until it is stopped (Ctrl-C). SIGUSR1 makes it fall
+// silent (it answers nothing, as a controller that hangs mid-transfer), the
+// next SIGUSR1 makes it answer again.
 
 #include "tests/emulator/ControllerEmulator.h"
 
@@ -17,10 +19,16 @@
 namespace {
 
 volatile std::sig_atomic_t stop = 0;
+volatile std::sig_atomic_t silent = 0;
 
 void onSignal(int)
 {
     stop = 1;
+}
+
+void onSilence(int)
+{
+    silent = !silent;
 }
 
 // A controller on mains with a charged battery, a signal, some inputs up
@@ -63,14 +71,24 @@ int main(int argc, char **argv)
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGUSR1, onSilence);
 
     zmv::test::ControllerEmulator device;
     device.SetBaud(baud);
     std::printf("%s\n", device.PortName().c_str());
     std::fflush(stdout);
-    for (int tick = 0; !stop; ++tick) {
-        device.SetState(liveState(tick));
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+    bool silenced = false;
+    for (int step = 0; !stop; ++step) {
+        if (step % 10 == 0)
+            device.SetState(liveState(step / 10));
+        if (silent != silenced) {
+            silenced = silent;
+            device.ClearFaults();
+            if (silenced)
+                device.Inject({.kind = zmv::test::Fault::Silence});
+            std::fprintf(stderr, silenced ? "silent\n" : "answering\n");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return 0;
 }

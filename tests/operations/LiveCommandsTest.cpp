@@ -259,6 +259,7 @@ TEST_F(LiveCommandsTest, SynchroniseSendsTheComputerTimeOfThePress)
 
 TEST_F(LiveCommandsTest, FactoryResetWithoutPasswordWritesAtOnce)
 {
+    boxAnswer = IDYES; // the question before the reset
     TForm1 &f = StartOnDevice();
     f.SelectPage(config::page::General);
     f.Panel1->MaskEditSysPassword->setText(QStringLiteral("admin"));
@@ -279,6 +280,7 @@ TEST_F(LiveCommandsTest, FactoryResetWithoutPasswordWritesAtOnce)
 
 TEST_F(LiveCommandsTest, FactoryResetWithPasswordCountsDownThenWritesWithoutAnotherLogin)
 {
+    boxAnswer = IDYES; // the question before the reset
     device.SetPassword({'s', 'e', 'c', 'r', 'e', 't'});
     TForm1 &f = StartOnDevice();
     ops->ResetCountdownSeconds = 4;
@@ -305,6 +307,7 @@ TEST_F(LiveCommandsTest, FactoryResetWithPasswordCountsDownThenWritesWithoutAnot
 
 TEST_F(LiveCommandsTest, FactoryResetCancelledOrWithTheLinkLostWritesNothing)
 {
+    boxAnswer = IDYES; // the question before the reset
     device.SetPassword({'s', 'e', 'c', 'r', 'e', 't'});
     TForm1 &f = StartOnDevice();
     ops->ResetCountdownSeconds = 1800;
@@ -354,6 +357,55 @@ TEST(FactoryResetCountdown, HasATitleWithoutBoxesAndStaysInView)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(dialog.windowState() & Qt::WindowMinimized) && dialog.isVisible(); }));
     EXPECT_EQ(dialog.Completed, 0);
     EXPECT_TRUE(dialog.Timer1->isActive()) << "the countdown goes on";
+}
+
+TEST_F(LiveCommandsTest, FactoryResetAsksFirstAndWithoutAYesTouchesNothing)
+{
+    TForm1 &f = StartOnDevice();
+    f.SelectPage(config::page::General);
+    f.Panel1->MaskEditSysPassword->setText(QStringLiteral("admin"));
+    const Bytes controller(config::kMainConfigSize, 0x33);
+    device.SetArea(1, controller);
+    const Bytes image(f.ZMVConfigImage.data(), f.ZMVConfigImage.data() + config::kMainConfigSize);
+    const struct {
+        const char *what;
+        int answer;
+        bool resets;
+    } answers[] = {
+        {.what = "Нет", .answer = IDNO, .resets = false},
+        {.what = "box closed", .answer = IDCANCEL, .resets = false},
+        {.what = "Да", .answer = IDYES, .resets = true},
+    };
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.what);
+        WaitForPollerCycle();
+        device.ClearLog();
+        boxes.clear();
+        boxAnswer = a.answer;
+        f.FactoryConfig->trigger();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text,
+                  QStringLiteral("Конфигурация контроллера и текущая конфигурация будут заменены заводской.\n"
+                                 "Продолжить?"));
+        EXPECT_EQ(boxes[0].Caption, QStringLiteral("Восстановить заводскую конфигурацию"));
+        EXPECT_EQ(boxes[0].Flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+        EXPECT_EQ(Sent(cmdLogin), a.resets);
+        EXPECT_EQ(Sent(cmdWriteArea1), a.resets);
+        EXPECT_EQ(Sent(cmdApplyConfig), a.resets);
+        const Bytes factory(config::DefaultMainBlock.begin(), config::DefaultMainBlock.end());
+        EXPECT_EQ(device.Area(1), a.resets ? factory : controller);
+        if (a.resets) {
+            EXPECT_TRUE(std::equal(factory.begin(), factory.end(), f.ZMVConfigImage.data()));
+            EXPECT_EQ(f.TreePage(), config::page::Status);
+        } else {
+            // The editor as it was, its page still shown with the edit.
+            EXPECT_TRUE(std::equal(image.begin(), image.end(), f.ZMVConfigImage.data()));
+            EXPECT_EQ(f.TreePage(), config::page::General);
+            EXPECT_EQ(f.Panel1->MaskEditSysPassword->text(), QStringLiteral("admin"));
+        }
+        EXPECT_TRUE(ActionsEnabled());
+        EXPECT_TRUE(ops->PollerRunning());
+    }
 }
 
 TEST_F(LiveCommandsTest, SystemParametersAreReadAndProgrammedOnlyIntoTheSameController)

@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,4 +63,39 @@ TEST(StandardTexts, FileDialogIsRussian)
     auto *fileNameLabel = dialog.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
     ASSERT_NE(fileNameLabel, nullptr);
     EXPECT_EQ(fileNameLabel->text().remove(QLatin1Char('&')), QStringLiteral("Имя файла:"));
+}
+
+// Enter answers a question with its default button: a question whose "Да"
+// cannot be undone makes "Нет" the default.
+TEST(StandardTexts, EnterPressesTheDefaultButtonAndTheSecondOneWhenAsked)
+{
+    ASSERT_TRUE(LoadStandardTranslations());
+    const struct {
+        const char *what;
+        unsigned flags;
+        QString defaultButton; // the one the box names; empty: Qt's choice
+        int answer;
+    } cases[] = {
+        {.what = "yes/no", .flags = MB_YESNO | MB_ICONQUESTION, .answer = IDYES},
+        {.what = "yes/no, second", .flags = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, .defaultButton = "Нет",
+         .answer = IDNO},
+        {.what = "yes/no/cancel, second", .flags = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2,
+         .defaultButton = "Нет", .answer = IDNO},
+        {.what = "ok/cancel, second", .flags = MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2,
+         .defaultButton = "Отмена", .answer = IDCANCEL},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shownDefault;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (box->defaultButton())
+                shownDefault = box->defaultButton()->text().remove(QLatin1Char('&'));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Текст"), QStringLiteral("Заголовок"), c.flags), c.answer);
+        if (!c.defaultButton.isEmpty())
+            EXPECT_EQ(shownDefault, c.defaultButton);
+    }
 }

@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(dir_.path()));
         SetMessageBoxHook([this](const QString &, const QString &, unsigned) {
             ++boxes;
-            return IDOK;
+            return answer;
         });
         SetFileDialogHook([this](bool, const FileDialogOptions &) { return chosenFile; });
         form = std::make_unique<TForm1>();
@@ -82,6 +82,7 @@ protected:
     std::unique_ptr<TForm1> form;
     QString chosenFile;
     int boxes = 0;
+    int answer = IDOK;
 };
 
 } // namespace
@@ -137,8 +138,11 @@ TEST_F(SayloaderInputTest, InputDuringAnOperationRunsNothingAfterIt)
         EXPECT_EQ(boxes, 0) << c.what;
     }
 
-    // The same input outside an operation does what it says.
+    // The same input outside an operation does what it says, once its
+    // question is answered.
+    answer = IDYES;
     QueueClick(form->SpeedButton7);
     RunEventLoopFor(20);
+    EXPECT_EQ(boxes, 1);
     EXPECT_EQ(form->Bank.Slot(0).Count, 0u);
 }

@@ -200,7 +200,9 @@ TEST_F(SayloaderTest, ImportProgramCompareChangeCompareAndReadBack)
     EXPECT_EQ(actionColour(), QColor(255, 0, 0));
     EXPECT_EQ(device.FramesWithCommand(link::cmdLogin), 1); // compare logs in nowhere
 
+    boxAnswer = IDYES; // "Очистить память" asks first
     form->FileNew1Execute();
+    boxAnswer = IDOK;
     EXPECT_EQ(form->Bank.UsedSamples(), 0u);
     EXPECT_EQ(form->ComboBoxEvents->currentIndex(), 0);
     form->ComboBoxEvents->setCurrentIndex(3);
@@ -356,9 +358,10 @@ TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Файл уже существует, заменить?"));
     EXPECT_EQ(boxes[0].flags, unsigned(MB_YESNO | MB_ICONWARNING));
     EXPECT_EQ(ReadBytes(chosenFile), saved);
-    boxAnswer = IDOK;
-
+    boxAnswer = IDYES; // "Очистить память" asks first
     form->FileNew1Execute();
+    boxAnswer = IDOK;
+    EXPECT_EQ(form->Bank.UsedSamples(), 0u);
     chosenFile = path("set.vce");
     form->FileOpen1Execute();
     EXPECT_EQ(packedImage(), image);
@@ -380,6 +383,37 @@ TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Открытие файла голосовых сообщений"));
         EXPECT_EQ(packedImage(), image) << name;
         EXPECT_EQ(form->StatusBar1[0]->text(), path("set.vce"));
+    }
+}
+
+TEST_F(SayloaderTest, ClearingTheMemoryAsksFirstAndWithoutAYesKeepsTheSet)
+{
+    start();
+    importInto(4, wavFile("four.wav", 2000, 8));
+    form->ComboBoxEvents->setCurrentIndex(4);
+    const auto image = packedImage();
+    const struct {
+        const char *what;
+        int answer;
+        bool clears;
+    } answers[] = {
+        {.what = "Нет", .answer = IDNO, .clears = false},
+        {.what = "box closed", .answer = IDCANCEL, .clears = false},
+        {.what = "Да", .answer = IDYES, .clears = true},
+    };
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.what);
+        boxes.clear();
+        boxAnswer = a.answer;
+        QTest::mouseClick(form->SpeedButton7, Qt::LeftButton);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Все звуковые сообщения будут удалены из памяти.\nПродолжить?"));
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Очистить память"));
+        EXPECT_EQ(boxes[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+        EXPECT_EQ(form->Bank.UsedSamples() == 0, a.clears);
+        EXPECT_EQ(form->ComboBoxEvents->currentIndex(), a.clears ? 0 : 4);
+        if (!a.clears)
+            EXPECT_EQ(packedImage(), image);
     }
 }
 
@@ -412,12 +446,15 @@ TEST_F(SayloaderTest, CloseRequestDuringATransferWaitsForItsEnd)
     start();
     device.Inject({Fault::Delay, link::cmdReadArea2, 0, 3, 100});
     bool closedDuring = false;
+    QString messageDuring;
     QTimer::singleShot(300, form.get(), [&] {
         form->close();
         closedDuring = !form->isVisible();
+        messageDuring = form->statusBar()->currentMessage();
     });
     form->CompareConfExecute();
     EXPECT_FALSE(closedDuring);
+    EXPECT_EQ(messageDuring, QStringLiteral("Окно закроется по окончании операции"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(QFile::exists(path("default.vce")));
     QCoreApplication::processEvents();
