@@ -14,6 +14,7 @@
 #include "configurator/pages/Pages.h"
 #include "operations/Identification.h"
 #include "operations/PageLiveDisplay.h"
+#include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
 #include "platform/Thread.h"
