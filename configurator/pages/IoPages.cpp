@@ -116,7 +116,10 @@ OutputPage::OutputPage(QWidget *parent) : PagePanel("Panel9", parent)
     MemoRsOutsStimulus->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoRsOutsStimulus->setTabStopDistance(24);
     stimulus->addWidget(MemoRsOutsStimulus);
+    // The list takes the spare height; once a language file has hidden it,
+    // the spare height stays below the items instead of parting them.
     page->addWidget(GroupBoxRsOutsStimulus, 1);
+    page->addStretch();
 }
 
 // Page 42 --------------------------------------------------------------------
