@@ -2,6 +2,7 @@
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"
+#include "configurator/pages/PageParts.h"
 #include "configurator/pages/Pages.h"
 
 #include <QFormLayout>
@@ -14,10 +15,27 @@ using namespace ui;
 
 // Page 1 ---------------------------------------------------------------------
 
+namespace {
+
+// The groups of the general page keep tight margins and rows, so that the
+// administrative password's warning finds its room below the balance group.
+void tightGroup(QLayout *layout)
+{
+    layout->setContentsMargins(6, 2, 6, 4);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        grid->setVerticalSpacing(2);
+    else if (auto *form = qobject_cast<QFormLayout *>(layout))
+        form->setVerticalSpacing(2);
+}
+
+} // namespace
+
 GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 {
     Title = TitleLabel(this, "Label15");
     auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 2, 4, 2);
+    page->setSpacing(2);
     page->addWidget(Title);
 
     auto *columns = new QHBoxLayout;
@@ -29,6 +47,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 
     auto *control = Group(this, "GroupBox12", QStringLiteral(" Управление и оповещение "));
     auto *form = new QFormLayout(control);
+    tightGroup(form);
     ComboBoxCall2CallPauseX10S = DropDownList(control, "ComboBoxCall2CallPauseX10S",
                                               {"0", "10", "20", "30", "40", "50", "60", "70"});
     form->addRow(Label(control, "Label129", QStringLiteral("Пауза между вызовами, сек.")), ComboBoxCall2CallPauseX10S);
@@ -37,6 +56,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
                                          QStringLiteral("Приоритет у соединения с меньшим номером."),
                                          QStringLiteral("Приоритет у текущего соединения, до полной передачи."),
                                          QStringLiteral("Приоритет у текущего соединения, до первой неудачи.")});
+    FitToItems(ComboBoxDialPriority);
     form->addRow(Label(control, "Label128", QStringLiteral("Порядок голосового оповещения:")));
     form->addRow(ComboBoxDialPriority);
     ComboBoxOutdatedMsgTime = DropDownList(control, "ComboBoxOutdatedMsgTime");
@@ -60,6 +80,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 
     auto *passwords = Group(this, "GroupBox6", QStringLiteral(" Пароли "));
     auto *pw = new QGridLayout(passwords);
+    tightGroup(pw);
     MaskEditPIN = MaskEdit(passwords, "MaskEditPIN", QStringLiteral("99999999;1; "));
     MaskEditDTMFPass = MaskEdit(passwords, "MaskEditDTMFPass", QStringLiteral("9999;1; "));
     MaskEditPassword = MaskEdit(passwords, "MaskEditPassword", QStringLiteral("aaaaaaaa;1; "));
@@ -91,6 +112,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 
     GroupBox13 = Group(this, "GroupBox13", QStringLiteral(" Контроль баланса "));
     auto *balance = new QGridLayout(GroupBox13);
+    tightGroup(balance);
     MaskEditBalansReqCMD = MaskEdit(GroupBox13, "MaskEditBalansReqCMD", QString());
     MaskEditBalansReqCMD->setMaxLength(8);
     MaskEditBalansIdWord = MaskEdit(GroupBox13, "MaskEditBalansIdWord", QString());
@@ -107,6 +129,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     balance->addWidget(EditReqPeriodH, 3, 1);
     GroupBox16 = Group(GroupBox13, "GroupBox16", QStringLiteral(" Предустановленные шаблоны "));
     auto *presets = new QGridLayout(GroupBox16);
+    tightGroup(presets);
     RadioButton1 = Make<QRadioButton>(GroupBox16, "RadioButton1", QStringLiteral("МТС"));
     RadioButton2 = Make<QRadioButton>(GroupBox16, "RadioButton2", QStringLiteral("Билайн"));
     RadioButton3 = Make<QRadioButton>(GroupBox16, "RadioButton3", QStringLiteral("Мегафон"));
