@@ -206,8 +206,11 @@ namespace {
 
 // Long check-box captions wrap at these widths so the page keeps to its area.
 constexpr int kWrapWidth = 180;
-constexpr int kDeliveryWrapWidth = 200;
+constexpr int kDeliveryWrapWidth = 185;
 constexpr int kEventWrapWidth = 110;
+// "Время доставки" in two lines: the first row of a group then has room for
+// the call length's longest item.
+constexpr int kTimeCaptionWrapWidth = 56;
 
 // Sixteen three-state input boxes in two rows of eight.
 QGridLayout *inputBoxes(QWidget *parent, const char *prefix, Checks<16> &boxes)
@@ -300,6 +303,9 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
                                kDeliveryWrapWidth);
     ComboBoxDialTranspWaitTime = DropDownList(GroupBoxConSharD, "ComboBoxDialTranspWaitTime");
     ComboBoxOnLineTime = DropDownList(GroupBoxConSharD, "ComboBoxOnLineTime");
+    // The lists are filled at start-up; they are as wide as their items.
+    FitToItems(ComboBoxDialTranspWaitTime, TransportWaitTimeItems());
+    FitToItems(ComboBoxOnLineTime, OnLineTimeItems());
     ComboBoxIncomungCallAction = DropDownList(GroupBoxConSharD, "ComboBoxIncomungCallAction",
         {QStringLiteral("Принять и перейти в голосовое меню, с паролем (DTMF управление)"),
          QStringLiteral("Принять и перейти в голосовое меню, без пароля (DTMF управление)"),
@@ -307,14 +313,17 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
          QStringLiteral("Отбить и изменить режим (ОХРАНА/НАБЛЮДЕНИЕ)")});
     // The switch and the times on one row, the delivery rule wrapped beside them.
     voice->addWidget(CheckBoxCallEn, 0, 0);
-    voice->addWidget(Label(GroupBoxConSharD, "Label77", QStringLiteral("Время доставки")), 0, 1);
+    voice->addWidget(WrapCaption(GroupBoxConSharD, "Label77", QStringLiteral("Время доставки"), kTimeCaptionWrapWidth),
+                     0, 1);
     voice->addWidget(ComboBoxDialTranspWaitTime, 0, 2);
     voice->addWidget(Label(GroupBoxConSharD, "Label81", QStringLiteral("Длительность")), 0, 3);
     voice->addWidget(ComboBoxOnLineTime, 0, 4);
     voice->addWidget(CheckBoxNotACK, 0, 5);
     voice->setColumnStretch(5, 1);
-    voice->addWidget(Label(GroupBoxConSharD, "Label32", QStringLiteral("Входящий вызов")), 2, 0);
-    voice->addWidget(ComboBoxIncomungCallAction, 2, 1, 1, 5);
+    // The incoming call's list starts under the first list of the row above,
+    // so that its caption does not widen the column of the switch.
+    voice->addWidget(Label(GroupBoxConSharD, "Label32", QStringLiteral("Входящий вызов")), 2, 0, 1, 2);
+    voice->addWidget(ComboBoxIncomungCallAction, 2, 2, 1, 4);
     // The events that are announced by voice.
     GroupBoxConDial = Group(GroupBoxConSharD, "GroupBoxConDial", QStringLiteral(" События "));
     auto *voiceEvents = new QVBoxLayout;
@@ -357,11 +366,15 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     CheckBoxJointUse = Check(GroupBoxConSharS, "CheckBoxJointUse", QStringLiteral("Режим управления подчиненным контроллером"));
     CheckBoxJointUse->hide();
     ComboBoxSMSTranspWaitTime = DropDownList(GroupBoxConSharS, "ComboBoxSMSTranspWaitTime");
+    FitToItems(ComboBoxSMSTranspWaitTime, TransportWaitTimeItems());
     ComboBoxLang = DropDownList(GroupBoxConSharS, "ComboBoxLang", {QStringLiteral("Английский"), QStringLiteral("Русский")});
+    FitToItems(ComboBoxLang);
     ComboBoxUserId = DropDownList(GroupBoxConSharS, "ComboBoxUserId",
                                   {QStringLiteral("Код ключа TouchMem"), QStringLiteral("Имя пользователя")});
+    FitToItems(ComboBoxUserId);
     sms->addWidget(CheckBoxSMSEn, 0, 0);
-    sms->addWidget(Label(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки")), 0, 1);
+    sms->addWidget(WrapCaption(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки"), kTimeCaptionWrapWidth),
+                   0, 1);
     sms->addWidget(ComboBoxSMSTranspWaitTime, 0, 2);
     sms->addWidget(CheckBoxDebugMode, 0, 3, 1, 3);
     sms->addWidget(Label(GroupBoxConSharS, "Label67", QStringLiteral("В сообщении передавать")), 2, 0);

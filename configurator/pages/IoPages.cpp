@@ -104,6 +104,7 @@ OutputPage::OutputPage(QWidget *parent) : PagePanel("Panel9", parent)
     for (int s = 1; s <= 14; ++s)
         commItems << QStringLiteral("сценарий ") + QString::number(s);
     ComboBoxCommType = DropDownList(this, "ComboBoxCommType", commItems);
+    FitToItems(ComboBoxCommType);
     comm->addWidget(Label(this, "Label90",
                           QStringLiteral("Тип коммутации для дистанционного управления (DTMF, SMS, DATA)")));
     comm->addWidget(ComboBoxCommType);
