@@ -2,6 +2,7 @@
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"
+#include "configurator/pages/PageParts.h"
 #include "configurator/pages/Pages.h"
 #include "platform/ToolTips.h"
 
@@ -15,10 +16,27 @@ using namespace ui;
 
 // Page 1 ---------------------------------------------------------------------
 
+namespace {
+
+// The groups of the general page keep tight margins and rows, so that the
+// administrative password's warning finds its room below the balance group.
+void tightGroup(QLayout *layout)
+{
+    layout->setContentsMargins(6, 2, 6, 4);
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        grid->setVerticalSpacing(2);
+    else if (auto *form = qobject_cast<QFormLayout *>(layout))
+        form->setVerticalSpacing(2);
+}
+
+} // namespace
+
 GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 {
     Title = TitleLabel(this, "Label15");
     auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 2, 4, 2);
+    page->setSpacing(2);
     page->addWidget(Title);
 
     auto *columns = new QHBoxLayout;
@@ -30,6 +48,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 
     auto *control = Group(this, "GroupBox12", QStringLiteral(" Управление и оповещение "));
     auto *form = new QFormLayout(control);
+    tightGroup(form);
     ComboBoxCall2CallPauseX10S = DropDownList(control, "ComboBoxCall2CallPauseX10S",
                                               {"0", "10", "20", "30", "40", "50", "60", "70"});
     form->addRow(Label(control, "Label129", QStringLiteral("Пауза между вызовами, сек.")), ComboBoxCall2CallPauseX10S);
@@ -38,6 +57,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
                                          QStringLiteral("Приоритет у соединения с меньшим номером."),
                                          QStringLiteral("Приоритет у текущего соединения, до полной передачи."),
                                          QStringLiteral("Приоритет у текущего соединения, до первой неудачи.")});
+    FitToItems(ComboBoxDialPriority);
     form->addRow(Label(control, "Label128", QStringLiteral("Порядок голосового оповещения:")));
     form->addRow(ComboBoxDialPriority);
     ComboBoxOutdatedMsgTime = DropDownList(control, "ComboBoxOutdatedMsgTime");
@@ -61,6 +81,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 
     auto *passwords = Group(this, "GroupBox6", QStringLiteral(" Пароли "));
     auto *pw = new QGridLayout(passwords);
+    tightGroup(pw);
     MaskEditPIN = MaskEdit(passwords, "MaskEditPIN", QStringLiteral("99999999;1; "));
     MaskEditDTMFPass = MaskEdit(passwords, "MaskEditDTMFPass", QStringLiteral("9999;1; "));
     MaskEditPassword = MaskEdit(passwords, "MaskEditPassword", QStringLiteral("aaaaaaaa;1; "));
@@ -92,6 +113,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
 
     GroupBox13 = Group(this, "GroupBox13", QStringLiteral(" Контроль баланса "));
     auto *balance = new QGridLayout(GroupBox13);
+    tightGroup(balance);
     MaskEditBalansReqCMD = MaskEdit(GroupBox13, "MaskEditBalansReqCMD", QString());
     MaskEditBalansReqCMD->setMaxLength(8);
     MaskEditBalansIdWord = MaskEdit(GroupBox13, "MaskEditBalansIdWord", QString());
@@ -108,6 +130,7 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     balance->addWidget(EditReqPeriodH, 3, 1);
     GroupBox16 = Group(GroupBox13, "GroupBox16", QStringLiteral(" Предустановленные шаблоны "));
     auto *presets = new QGridLayout(GroupBox16);
+    tightGroup(presets);
     RadioButton1 = Make<QRadioButton>(GroupBox16, "RadioButton1", QStringLiteral("МТС"));
     RadioButton2 = Make<QRadioButton>(GroupBox16, "RadioButton2", QStringLiteral("Билайн"));
     RadioButton3 = Make<QRadioButton>(GroupBox16, "RadioButton3", QStringLiteral("Мегафон"));
@@ -184,8 +207,11 @@ namespace {
 
 // Long check-box captions wrap at these widths so the page keeps to its area.
 constexpr int kWrapWidth = 180;
-constexpr int kDeliveryWrapWidth = 200;
+constexpr int kDeliveryWrapWidth = 185;
 constexpr int kEventWrapWidth = 110;
+// "Время доставки" in two lines: the first row of a group then has room for
+// the call length's longest item.
+constexpr int kTimeCaptionWrapWidth = 56;
 
 // Sixteen three-state input boxes in two rows of eight.
 QGridLayout *inputBoxes(QWidget *parent, const char *prefix, Checks<16> &boxes)
@@ -278,6 +304,9 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
                                kDeliveryWrapWidth);
     ComboBoxDialTranspWaitTime = DropDownList(GroupBoxConSharD, "ComboBoxDialTranspWaitTime");
     ComboBoxOnLineTime = DropDownList(GroupBoxConSharD, "ComboBoxOnLineTime");
+    // The lists are filled at start-up; they are as wide as their items.
+    FitToItems(ComboBoxDialTranspWaitTime, TransportWaitTimeItems());
+    FitToItems(ComboBoxOnLineTime, OnLineTimeItems());
     ComboBoxIncomungCallAction = DropDownList(GroupBoxConSharD, "ComboBoxIncomungCallAction",
         {QStringLiteral("Принять и перейти в голосовое меню, с паролем (DTMF управление)"),
          QStringLiteral("Принять и перейти в голосовое меню, без пароля (DTMF управление)"),
@@ -285,14 +314,17 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
          QStringLiteral("Отбить и изменить режим (ОХРАНА/НАБЛЮДЕНИЕ)")});
     // The switch and the times on one row, the delivery rule wrapped beside them.
     voice->addWidget(CheckBoxCallEn, 0, 0);
-    voice->addWidget(Label(GroupBoxConSharD, "Label77", QStringLiteral("Время доставки")), 0, 1);
+    voice->addWidget(WrapCaption(GroupBoxConSharD, "Label77", QStringLiteral("Время доставки"), kTimeCaptionWrapWidth),
+                     0, 1);
     voice->addWidget(ComboBoxDialTranspWaitTime, 0, 2);
     voice->addWidget(Label(GroupBoxConSharD, "Label81", QStringLiteral("Длительность")), 0, 3);
     voice->addWidget(ComboBoxOnLineTime, 0, 4);
     voice->addWidget(CheckBoxNotACK, 0, 5);
     voice->setColumnStretch(5, 1);
-    voice->addWidget(Label(GroupBoxConSharD, "Label32", QStringLiteral("Входящий вызов")), 2, 0);
-    voice->addWidget(ComboBoxIncomungCallAction, 2, 1, 1, 5);
+    // The incoming call's list starts under the first list of the row above,
+    // so that its caption does not widen the column of the switch.
+    voice->addWidget(Label(GroupBoxConSharD, "Label32", QStringLiteral("Входящий вызов")), 2, 0, 1, 2);
+    voice->addWidget(ComboBoxIncomungCallAction, 2, 2, 1, 4);
     // The events that are announced by voice.
     GroupBoxConDial = Group(GroupBoxConSharD, "GroupBoxConDial", QStringLiteral(" События "));
     auto *voiceEvents = new QVBoxLayout;
@@ -335,11 +367,15 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     CheckBoxJointUse = Check(GroupBoxConSharS, "CheckBoxJointUse", QStringLiteral("Режим управления подчиненным контроллером"));
     CheckBoxJointUse->hide();
     ComboBoxSMSTranspWaitTime = DropDownList(GroupBoxConSharS, "ComboBoxSMSTranspWaitTime");
+    FitToItems(ComboBoxSMSTranspWaitTime, TransportWaitTimeItems());
     ComboBoxLang = DropDownList(GroupBoxConSharS, "ComboBoxLang", {QStringLiteral("Английский"), QStringLiteral("Русский")});
+    FitToItems(ComboBoxLang);
     ComboBoxUserId = DropDownList(GroupBoxConSharS, "ComboBoxUserId",
                                   {QStringLiteral("Код ключа TouchMem"), QStringLiteral("Имя пользователя")});
+    FitToItems(ComboBoxUserId);
     sms->addWidget(CheckBoxSMSEn, 0, 0);
-    sms->addWidget(Label(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки")), 0, 1);
+    sms->addWidget(WrapCaption(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки"), kTimeCaptionWrapWidth),
+                   0, 1);
     sms->addWidget(ComboBoxSMSTranspWaitTime, 0, 2);
     sms->addWidget(CheckBoxDebugMode, 0, 3, 1, 3);
     sms->addWidget(Label(GroupBoxConSharS, "Label67", QStringLiteral("В сообщении передавать")), 2, 0);

@@ -1,5 +1,6 @@
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
+#include "configurator/WrapControls.h"
 #include "configurator/pages/PageParts.h"
 
 #include "configimage/InputPage.h"
@@ -20,6 +21,14 @@
 namespace zmv::configurator {
 
 using namespace ui;
+
+namespace {
+
+// The alarm's control of the outputs: "тревожным событием, без учета" and
+// "блокировки" on two lines.
+constexpr int kAlarmOutputsWrapWidth = 200;
+
+} // namespace
 
 // Pages 17-32 ----------------------------------------------------------------
 
@@ -56,6 +65,9 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
 
     auto *params = new QFormLayout;
     params->setVerticalSpacing(2);
+    // Set here: inside a grid of unequal spacings it would have none, and the
+    // lists would cover the ends of their captions.
+    params->setHorizontalSpacing(6);
     ComboBoxSensType = DropDownList(this, "ComboBoxSensType",
                                     {QStringLiteral("Запрещен"), QStringLiteral("Дискретный"),
                                      QStringLiteral("Аналоговый"), QStringLiteral("Термодатчик TPX-41"),
@@ -68,18 +80,19 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
          QStringLiteral("Высокий (Uвх. >= Верхн. гр.)"),
          QStringLiteral("Низкий гистерезисный (Uвх. <= Нижн. гр.)"),
          QStringLiteral("Высокий гистерезисный (Uвх. >= Верхн. гр.)")});
-    ComboBoxSensActLevel->setMinimumContentsLength(22);
-    // The open list shows its long items whole.
-    ComboBoxSensActLevel->view()->setMinimumWidth(ComboBoxSensActLevel->view()->sizeHintForColumn(0) + 24);
+    FitToItems(ComboBoxSensActLevel);
     ComboBoxAverageTime = DropDownList(this, "ComboBoxAverageTime",
         {"60 mSec.", "120 mSec.", "240 mSec.", "360 mSec.", "480 mSec.", "660 mSec.", "840 mSec.", "1 Sec.",
          "2 Sec.", "3 Sec.", "4 Sec.", "6 Sec.", "8 Sec.", "10 Sec.", "12 Sec.", "15 Sec."});
     ComboBoxDelayTime = DropDownList(this, "ComboBoxDelayTime");
     GroupBox14 = Group(this, "GroupBox14", QStringLiteral(" Действия при тревожном событии "));
-    ComboBoxReleToAlarm = DropDownList(GroupBox14, "ComboBoxReleToAlarm",
-                                       {QStringLiteral("напрямую, сигналом на входе"),
-                                        QStringLiteral("тревожным событием, с учетом блокировки"),
-                                        QStringLiteral("тревожным событием, без учета блокировки")});
+    // The shown choice wraps: the column beside the input's settings stays
+    // narrow enough for the page.
+    ComboBoxReleToAlarm = WrapDropDownList(GroupBox14, "ComboBoxReleToAlarm", kAlarmOutputsWrapWidth);
+    ComboBoxReleToAlarm->addItems({QStringLiteral("напрямую, сигналом на входе"),
+                                   QStringLiteral("тревожным событием, с учетом блокировки"),
+                                   QStringLiteral("тревожным событием, без учета блокировки")});
+    ComboBoxReleToAlarm->setCurrentIndex(0);
     ComboBoxSensorPwrSource = DropDownList(this, "ComboBoxSensorPwrSource",
                                            {QStringLiteral("Порт питания датчиков (10VS)"),
                                             QStringLiteral("По шлейфу, со сбросом питания"), QStringLiteral("Другое")});
@@ -119,7 +132,6 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     alarm->setSpacing(1);
     alarm->addWidget(Label(GroupBox14, "Label193", QStringLiteral("Управление выходами")));
     alarm->addWidget(ComboBoxReleToAlarm);
-    ComboBoxReleToAlarm->view()->setMinimumWidth(ComboBoxReleToAlarm->view()->sizeHintForColumn(0) + 24);
     auto *listen = new QFormLayout;
     listen->setVerticalSpacing(2);
     listen->addRow(Label(this, "StaticText2", QStringLiteral("Прослушивание, соединение")), ComboBoxListenNum);

@@ -104,6 +104,7 @@ OutputPage::OutputPage(QWidget *parent) : PagePanel("Panel9", parent)
     for (int s = 1; s <= 14; ++s)
         commItems << QStringLiteral("сценарий ") + QString::number(s);
     ComboBoxCommType = DropDownList(this, "ComboBoxCommType", commItems);
+    FitToItems(ComboBoxCommType);
     comm->addWidget(Label(this, "Label90",
                           QStringLiteral("Тип коммутации для дистанционного управления (DTMF, SMS, DATA)")));
     comm->addWidget(ComboBoxCommType);
@@ -116,7 +117,10 @@ OutputPage::OutputPage(QWidget *parent) : PagePanel("Panel9", parent)
     MemoRsOutsStimulus->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoRsOutsStimulus->setTabStopDistance(24);
     stimulus->addWidget(MemoRsOutsStimulus);
+    // The list takes the spare height; once a language file has hidden it,
+    // the spare height stays below the items instead of parting them.
     page->addWidget(GroupBoxRsOutsStimulus, 1);
+    page->addStretch();
 }
 
 // Page 42 --------------------------------------------------------------------

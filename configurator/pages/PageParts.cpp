@@ -42,23 +42,35 @@ QChar LocaleDecimalPoint()
     return config::DecimalPointOf(QLocale());
 }
 
+namespace {
+
+// The text, the arrow and the frame: narrower than the style's own
+// estimate, which leaves room for an icon the lists never show.
+void fitWidth(QComboBox *box, const QStringList &given)
+{
+    int widest = 0;
+    for (const QString &item : given)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(item));
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->setFixedWidth(widest + 30);
+}
+
+} // namespace
+
 void FitToItems(QComboBox *box)
 {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    FitToItems(box, items);
+    FitToItems(box, {});
 }
 
 void FitToItems(QComboBox *box, const QStringList &items)
 {
-    // The text, the arrow and the frame: narrower than the style's own
-    // estimate, which leaves room for an icon the lists never show.
-    int widest = 0;
-    for (const QString &item : items)
-        widest = std::max(widest, box->fontMetrics().horizontalAdvance(item));
     box->setMinimumContentsLength(0);
-    box->setFixedWidth(widest + 30);
+    fitWidth(box, items);
+    // Items added or renamed later (a language file's texts) are shown whole too.
+    const auto refit = [box, items] { fitWidth(box, items); };
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, refit);
+    QObject::connect(box->model(), &QAbstractItemModel::dataChanged, box, refit);
 }
 
 QLabel *BoardPicture(QWidget *parent, const char *name, bool inputs)

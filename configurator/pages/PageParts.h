@@ -16,9 +16,11 @@ QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &capti
 // The decimal separator of the user's locale, as the number labels show it.
 QChar LocaleDecimalPoint();
 
-// A list as wide as its longest item needs, and no wider.
+// A list as wide as its longest item needs, and no wider; items added or
+// renamed later (e.g. by a language file) widen it as they need.
 void FitToItems(QComboBox *box);
-// The same for items the list is given later (e.g. when its page is entered).
+// The same, at least as wide as `items` need: the items the list is given
+// later (e.g. when its page is entered).
 void FitToItems(QComboBox *box, const QStringList &items);
 
 // A simple terminal diagram of the controller with its expansion board.

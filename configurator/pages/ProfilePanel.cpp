@@ -21,6 +21,7 @@ constexpr int kRowPitch = 56;
 constexpr int kFirstRowTop = 24;
 constexpr int kLeftColumnX = 8;
 constexpr int kRightColumnX = 264;
+constexpr int kMarkLeft = 36; // the "В" and "Н" marks, right of the check box
 constexpr int kBarWidth = 153;
 constexpr int kBarHeight = 17;
 constexpr int kGroupWidth = kRightColumnX + 200 + 64;
@@ -88,11 +89,13 @@ void ProfilePage::LayoutProfileInputRow(int i)
     QWidget *owner = ProfInputsGroupBox;
     const int y0 = kFirstRowTop + (i / 2) * kRowPitch;
     const int x = i % 2 == 0 ? kLeftColumnX : kRightColumnX;
-    ProfileInputUsed[i]->setGeometry(x, y0 + 12, 33, ProfileInputUsed[i]->sizeHint().height());
+    // The box reaches to the marks: the design's 33 pixels cut the
+    // two-digit numbers short in this font.
+    ProfileInputUsed[i]->setGeometry(x, y0 + 12, kMarkLeft, ProfileInputUsed[i]->sizeHint().height());
     // The upper and lower marks; they are not kept.
     for (auto [caption, top] : {std::pair{QStringLiteral("В"), y0 + 1}, std::pair{QStringLiteral("Н"), y0 + 25}}) {
         QLabel *mark = Label(owner, nullptr, caption);
-        mark->move(x + 36, top);
+        mark->move(x + kMarkLeft, top);
         mark->adjustSize();
     }
     ProfileInputHiBar[i]->setGeometry(x + 44, y0, kBarWidth, kBarHeight);

@@ -1,11 +1,14 @@
 #include "WindowFixture.h"
 
 #include "configurator/Controls.h"
+#include "configurator/pages/PageParts.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace zmv;
@@ -27,7 +30,64 @@ void leave(QWidget *w)
     QApplication::sendEvent(w, &out);
 }
 
+// The width of the field in which a closed list shows its item.
+int shownFieldWidth(const QComboBox &list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.frame = list.hasFrame();
+    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width()
+           - 2;
+}
+
 } // namespace
+
+// A list fitted to its items shows its longest item whole, also when its
+// items come later or a language file renames them, and is no wider.
+TEST(FitToItems, ListShowsItsLongestItemWholeWhateverItsItemsBecome)
+{
+    const QString longer = QStringLiteral("тревожным событием, без учета блокировки");
+    const struct {
+        const char *what;
+        QStringList holds = {}; // when fitted
+        QStringList given = {}; // the items it is told of for later
+        std::function<void(QComboBox &)> change = {};
+        QString longest;
+    } cases[] = {
+        {.what = "its own items", .holds = {"1", "сценарий 14"}, .longest = "сценарий 14"},
+        {.what = "items told of for later, none yet", .given = {"-39° C", "89° C"}, .longest = "-39° C"},
+        {.what = "filled later beyond what it was told",
+         .given = {"10"},
+         .change = [&](QComboBox &list) { list.addItems({"10", longer}); },
+         .longest = longer},
+        {.what = "an item renamed by a language file",
+         .holds = {"уровень", "сценарий 14"},
+         .change = [&](QComboBox &list) { list.setItemText(0, longer); },
+         .longest = longer},
+        {.what = "emptied and filled anew",
+         .holds = {"2 Sec.", "4 Sec."},
+         .change =
+             [&](QComboBox &list) {
+                 list.clear();
+                 list.addItems({"2 Sec.", longer});
+             },
+         .longest = longer},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        QComboBox *list = ui::DropDownList(&window, "List", c.holds);
+        if (c.given.isEmpty())
+            FitToItems(list);
+        else
+            FitToItems(list, c.given);
+        if (c.change)
+            c.change(*list);
+        const int need = list->fontMetrics().horizontalAdvance(c.longest);
+        EXPECT_GE(shownFieldWidth(*list), need);
+        EXPECT_LE(list->width(), need + 30) << "wider than its longest item needs";
+    }
+}
 
 TEST(UpDown, TypedNumbersAreClampedNotRefused)
 {

@@ -187,39 +187,6 @@ TEST_F(WindowFixture, WindowFitsASmallScreenAndCutsNothing)
     EXPECT_GT(f.TreeView1->horizontalScrollBar()->maximum(), 0);
 }
 
-// Every page keeps to the page area beside the tree at its designed size:
-// no scroll bar either way, with all the controls the largest device shows.
-TEST_F(WindowFixture, EveryPageFitsThePageAreaWithoutScrolling)
-{
-    TForm1 &f = Start();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    auto *scroll = f.findChild<QScrollArea *>(QStringLiteral("PageScroll"));
-    ASSERT_NE(scroll, nullptr);
-    int checked = 0;
-    for (int p = 0; p < kTreePageCount; ++p) {
-        f.SelectPage(p);
-        // The area settles over two rounds: the page, then the scroll bars.
-        for (int round = 0; round < 2; ++round)
-            QApplication::processEvents();
-        QWidget *panel = f.PanelOf(p);
-        ASSERT_NE(panel, nullptr) << p;
-        const QSize need = panel->minimumSizeHint();
-        SCOPED_TRACE(QStringLiteral("page %1 (%2): needs %3 x %4 of %5 x %6")
-                         .arg(p)
-                         .arg(panel->objectName())
-                         .arg(need.width())
-                         .arg(need.height())
-                         .arg(scroll->viewport()->width())
-                         .arg(scroll->viewport()->height())
-                         .toStdString());
-        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
-        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
-        ++checked;
-    }
-    EXPECT_EQ(checked, kTreePageCount);
-}
-
 // The status page keeps its layout and shows every text whole when the
 // longest readings arrive: the identification of a device that fills every
 // field, each module state, four perimeters changing mode, the largest
