@@ -143,6 +143,27 @@ void setItems(QComboBox *list, const QStringList &texts)
         list->setEditText(editText);
 }
 
+// The steps that change the form's texts alone (its tables and single
+// texts); false for a step that reaches the window.
+bool applyTextStep(const Step &s, FormTexts &texts, const QStringList &lines)
+{
+    switch (s.op) {
+    case Op::Entries:
+    case Op::SpacedEntries:
+        for (int k = 0; k < s.count && s.index + k < (texts.*s.table).size(); ++k) {
+            const QString &text = lines.at(s.line + k);
+            (texts.*s.table)[s.index + k] = s.op == Op::Entries ? text : spacedText(text);
+        }
+        return true;
+    case Op::SameEntries:
+        for (QString &entry : texts.*s.table)
+            entry = lines.at(s.line);
+        return true;
+    case Op::Text: texts.*s.text = lines.at(s.line); return true;
+    default: return false;
+    }
+}
+
 // A tool button takes its own caption (which may be empty): it stops
 // following its action's texts and keeps running it and its enabled state.
 void captionTool(QToolButton *button, const QString &caption)
@@ -198,16 +219,8 @@ public:
             break;
         case Op::Entries:
         case Op::SpacedEntries:
-            for (int k = 0; k < s.count && s.index + k < (texts_.*s.table).size(); ++k) {
-                const QString &text = line(s.line + k);
-                (texts_.*s.table)[s.index + k] = s.op == Op::Entries ? text : spacedText(text);
-            }
-            break;
         case Op::SameEntries:
-            for (QString &entry : texts_.*s.table)
-                entry = line(s.line);
-            break;
-        case Op::Text: texts_.*s.text = line(s.line); break;
+        case Op::Text: applyTextStep(s, texts_, lines_); break;
         case Op::Header:
             if (QTableWidgetItem *cell = headerCell(qobject_cast<QTableWidget *>(target), s.index, true))
                 cell->setText(s.source + line(s.line));
@@ -390,6 +403,14 @@ void ApplyLanguage(QWidget &window, FormTexts &texts, const QStringList &lines)
     Applier applier(window, texts, lines);
     for (const Step &step : LineMap())
         applier.Run(step);
+}
+
+void ApplyLanguageTexts(FormTexts &texts, const QStringList &lines)
+{
+    if (lines.size() != kLanguageLineCount)
+        return;
+    for (const Step &step : LineMap())
+        applyTextStep(step, texts, lines);
 }
 
 QStringList LanguageLinesOf(QWidget &window, const FormTexts &texts)

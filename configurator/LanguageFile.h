@@ -30,6 +30,11 @@ std::optional<QStringList> ReadLanguageFile(const QString &path);
 // nodes with their page number as user data.
 void ApplyLanguage(QWidget &window, FormTexts &texts, const QStringList &lines);
 
+// What a file does to the form's texts alone (the tables and single texts
+// that the dialogs, the pages and the workers take), without a window: the
+// steps of ApplyLanguage that reach no control, in the same order.
+void ApplyLanguageTexts(FormTexts &texts, const QStringList &lines);
+
 // A language file that gives the window's texts as they stand: applying it
 // changes no text the map reaches beyond what its copies and mirrors make of
 // them. Lines the map does not read are empty.

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "tests/support/ByteMutator.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/ShownText.h"
 
@@ -6,6 +7,7 @@
 #include "configurator/Abaut.h"
 #include "configurator/LanguageFile.h"
 #include "configurator/NodeToolTips.h"
+#include "fuzz/LanguageChecks.h"
 #include "platform/Cp1251.h"
 
 #include <QAbstractButton>
@@ -258,6 +260,27 @@ TEST(LanguageFileRead, OnlyAFileOfExactlyItsLinesAndSignatureIsUsed)
     EXPECT_FALSE(ReadLanguageFile(dir.path()).has_value());
 }
 
+// Seeded random mutations of a good file: the reader uses a file exactly
+// when it has its lines and its signature, takes its lines byte for byte, and
+// a used file's lines reach the form's texts where the layout puts them.
+TEST(LanguageFileRead, DamagedFilesAreUsedWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList lines{LanguageSignature()};
+    for (int i = 1; i < kLanguageLineCount; ++i)
+        lines << QStringLiteral("текст %1").arg(i);
+    const QByteArray crlf = fileOf(lines);
+    const QByteArray lf = fileOf(lines, "\n");
+    const zmv::test::ByteMutator::Bytes seeds[] = {{crlf.begin(), crlf.end()}, {lf.begin(), lf.end()}};
+    for (const auto &seed : seeds)
+        ASSERT_EQ(fuzz::CheckLanguageFile(dir.path(), seed), "");
+    zmv::test::ByteMutator mutate(413, {0, 0x0A0D, 0x0D0D, 0x0A0A, 0x000A},
+                                  {"\r\n", "\n", "\r", "\r\n\r\n", "//"});
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(fuzz::CheckLanguageFile(dir.path(), mutate(seeds[i % 2])), "") << "mutation " << i;
+}
+
 TEST_F(WindowFixture, EveryTargetOfTheLanguageFileExistsOnceUnderItsName)
 {
     TForm1 &f = Start();
@@ -401,6 +424,14 @@ TEST_F(LanguageFileTest, LinesLandWhereTheFileFormatPutsThem)
     EXPECT_EQ(f.Texts.RedirectCaptionPrefix, QStringLiteral("L284"));
     EXPECT_EQ(f.Texts.AboutVersionsCaption, QStringLiteral("L382"));
     EXPECT_EQ(f.LinkMessages()[0], QStringLiteral("L397"));
+    // The texts alone, applied without a window, are what the window took.
+    FormTexts alone = BuiltInFormTexts();
+    ApplyLanguageTexts(alone, lines);
+    Snapshot windowTexts;
+    Snapshot aloneTexts;
+    textsInto(windowTexts, f.Texts);
+    textsInto(aloneTexts, alone);
+    EXPECT_EQ(windowTexts, aloneTexts);
 
     // Lists: the time zones without words, the remote switching modes, the
     // mirrored lists and the status page's test lists.

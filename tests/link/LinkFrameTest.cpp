@@ -1,5 +1,7 @@
+#include "fuzz/FrameChecks.h"
 #include "link/LinkFrame.h"
 #include "link/LinkMessages.h"
+#include "tests/support/ByteMutator.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,40 @@ TEST(ReplyChecks, BlockReplyVerdicts)
     EXPECT_EQ(CheckBlockReadReply(read.data(), 14, 0x07, 0, 3), lmTransferError3);
     read[12] ^= 1;
     EXPECT_EQ(CheckBlockReadReply(read.data(), 14, 0x07, 256, 3), lmTransferError2);
+}
+
+// Seeded random mutations of good replies of every kind, with their calls:
+// each check gives the protocol's verdict and reads no byte beyond the reply
+// (the suite runs under AddressSanitizer).
+TEST(ReplyChecks, DamagedRepliesGetTheProtocolsVerdict)
+{
+    std::uint8_t data[kBlockSize];
+    for (int i = 0; i < kBlockSize; ++i)
+        data[i] = static_cast<std::uint8_t>(i * 13 + 1);
+    std::uint8_t reply[kFrameBufferSize];
+    auto seed = [&reply](Bytes call, int size) {
+        call.insert(call.end(), reply, reply + size);
+        return call;
+    };
+    std::vector<Bytes> seeds;
+    seeds.push_back(seed({0, cmdIdent, 0, 0, 0, 0, 88, 0}, BuildCommandFrame(reply, cmdIdent, data, 88)));
+    for (const std::uint8_t status : {0, 1, 2}) // done, flash error, password required
+        seeds.push_back(seed({1, cmdLogin, 0, 0, 0, 0, 0, 0}, BuildCommandFrame(reply, cmdLogin, &status, 1)));
+    seeds.push_back(seed({2, cmdWriteArea1, 0, 0, 0, 0, 0, 1}, BuildBlockRead(reply, cmdWriteArea1, 0, 256)));
+    seeds.push_back(
+        seed({3, cmdReadArea1, 0, 0x14, 0, 0, 172, 0}, BuildBlockWrite(reply, cmdReadArea1, 5120, data, 172)));
+    for (const Bytes &s : seeds)
+        ASSERT_EQ(zmv::fuzz::CheckReplyFrame(s), "");
+
+    zmv::test::ByteMutator mutate(1101, {0, 1, 2, 5, 0x05, 256, 172, 5120, 0xFFFF, 0xFFFFFFFF}, {"\x05", "\x05\x07"});
+    for (int i = 0; i < 6000; ++i) {
+        Bytes input = mutate(seeds[i % seeds.size()]);
+        // Every other reply gets its check byte made right again, so that the
+        // checks behind it are reached.
+        if (i % 2 && input.size() > 9 && input.size() <= 8 + kFrameBufferSize)
+            input.back() = Checksum(input.data() + 9, static_cast<int>(input.size()) - 10);
+        ASSERT_EQ(zmv::fuzz::CheckReplyFrame(input), "") << "mutation " << i;
+    }
 }
 
 TEST(LinkMessages, TwentyDefaultTexts)

@@ -1,92 +1,32 @@
-// Seeded random mutations of good WAV files, voice images and voice files:
-// the readers must neither crash nor read outside their input (the test
-// suite runs under AddressSanitizer), and the bank must keep its rules.
+// Seeded random mutations of good WAV files, voice images, voice files, the
+// settings file and the language file: the readers must neither crash nor
+// read outside their input (the test suite runs under AddressSanitizer), the
+// bank must keep its rules and the small files read as their layout says.
 
 #include "fuzz/VoiceChecks.h"
+#include "fuzz/VoiceFileChecks.h"
 #include "fuzz/VoiceSeeds.h"
 #include "link/LinkFrame.h"
 
 #include "WavBuilder.h"
+#include "tests/support/ByteMutator.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <random>
 
 using namespace zmv;
 using namespace zmv::test;
 
 namespace {
 
-class Mutator {
-public:
-    explicit Mutator(unsigned seed) : random_(seed) {}
-
-    Bytes operator()(Bytes b)
-    {
-        const int rounds = 1 + static_cast<int>(random_() % 4);
-        for (int r = 0; r < rounds; ++r)
-            mutateOnce(b);
-        return b;
-    }
-
-private:
-    std::size_t position(const Bytes &b) { return b.empty() ? 0 : random_() % b.size(); }
-
-    void putWord(Bytes &b, std::uint32_t value, int width)
-    {
-        if (b.size() < static_cast<std::size_t>(width))
-            return;
-        const std::size_t at = random_() % (b.size() - width + 1);
-        for (int i = 0; i < width; ++i)
-            b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-
-    void mutateOnce(Bytes &b)
-    {
-        static const std::uint32_t words[] = {0, 1, 2, 3, 4, 7, 8, 15, 16, 17, 100, 101, 1500, 8000, 16000,
-                                              0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0xFFFFFFF8, 1048568,
-                                              VoiceCapacity, VoiceCapacity + 1, 0xFFFFFF};
-        switch (random_() % 8) {
-        case 0:
-            if (!b.empty())
-                b[position(b)] ^= static_cast<std::uint8_t>(1 << (random_() % 8));
-            break;
-        case 1:
-            if (!b.empty())
-                b[position(b)] = static_cast<std::uint8_t>(random_());
-            break;
-        case 2:
-            putWord(b, words[random_() % std::size(words)], 4);
-            break;
-        case 3:
-            putWord(b, words[random_() % std::size(words)], 3);
-            break;
-        case 4:
-            b.resize(position(b));
-            break;
-        case 5: {
-            static const char *tokens[] = {"data", "fmt ", "RIFF", "LIST", "dat"};
-            const char *t = tokens[random_() % std::size(tokens)];
-            b.insert(b.begin() + static_cast<std::ptrdiff_t>(position(b)), t, t + std::strlen(t));
-            break;
-        }
-        case 6:
-            if (!b.empty())
-                b.erase(b.begin() + static_cast<std::ptrdiff_t>(position(b)));
-            break;
-        default: {
-            const std::size_t from = position(b);
-            const std::size_t count = std::min<std::size_t>(b.size() - from, random_() % 64);
-            const Bytes copy(b.begin() + static_cast<std::ptrdiff_t>(from),
-                             b.begin() + static_cast<std::ptrdiff_t>(from + count));
-            b.insert(b.begin() + static_cast<std::ptrdiff_t>(position(b)), copy.begin(), copy.end());
-            break;
-        }
-        }
-    }
-
-    std::mt19937 random_;
-};
+// Values and names a WAV file and the voice image care about.
+ByteMutator voiceMutator(unsigned seed)
+{
+    return ByteMutator(seed,
+                       {0, 1, 2, 3, 4, 7, 8, 15, 16, 17, 100, 101, 1500, 8000, 16000, 0x7FFFFFFF, 0x80000000,
+                        0xFFFFFFFF, 0xFFFFFFF8, 1048568, VoiceCapacity, VoiceCapacity + 1, 0xFFFFFF},
+                       {"data", "fmt ", "RIFF", "LIST", "dat"});
+}
 
 std::vector<std::int16_t> tone(std::size_t count)
 {
@@ -114,7 +54,7 @@ TEST(VoiceMutation, WavImportSurvivesDamagedFiles)
     // Nearly full, so that cuts and a full memory happen too.
     const auto filler = tone(VoiceCapacity - 700);
     bank.AppendSamples(50, filler.data(), filler.size());
-    Mutator mutate(20240611);
+    ByteMutator mutate = voiceMutator(20240611);
     for (int i = 0; i < 3000; ++i) {
         const Bytes input = mutate(seeds[i % std::size(seeds)]);
         const std::string fault = fuzz::CheckWavImport(bank, static_cast<std::uint8_t>(i % 3), input);
@@ -131,7 +71,7 @@ TEST(VoiceMutation, DamagedImagesStayWithinTheBank)
     bank.PackImage();
     // Header, directory and the first fragments.
     const Bytes seed(bank.Image(), bank.Image() + 8000);
-    Mutator mutate(77);
+    ByteMutator mutate = voiceMutator(77);
     for (int i = 0; i < 600; ++i) {
         const Bytes input = mutate(seed);
         const std::string fault = fuzz::CheckVoiceImage(bank, input);
@@ -150,7 +90,7 @@ TEST(VoiceMutation, DamagedVoiceFilesAreRefused)
     file.insert(file.end(), bank.Image(), bank.Image() + kVoiceImageSize);
     file.push_back(link::Checksum(bank.Image(), kVoiceImageSize));
     ASSERT_EQ(fuzz::CheckVoiceImage(bank, file), "");
-    Mutator mutate(5);
+    ByteMutator mutate = voiceMutator(5);
     for (int i = 0; i < 40; ++i) {
         Bytes input = mutate(file);
         const std::string fault = fuzz::CheckVoiceImage(bank, input);
@@ -177,4 +117,35 @@ TEST(VoiceMutation, TheFuzzerSeedReachesTheCheckByte)
         ByteReader reader(damaged);
         EXPECT_EQ(ReadVoiceFile(reader, VoiceImageSpan(bank.Image(), kVoiceImageSize)), vfBadCheckByte) << at;
     }
+}
+
+TEST(VoiceMutation, SettingsFilesReadAsTheirLayoutSays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Bytes good;
+    putText(good, voice::kVoiceSettingsHeader);
+    good.push_back(5);
+    for (int i = 0; i < 4; ++i)
+        good.push_back(static_cast<std::uint8_t>(voice::kVoiceSettingsCheckWord >> (8 * i)));
+    ASSERT_EQ(fuzz::CheckVoiceSettings(dir.path(), good), "");
+    ByteMutator mutate(29, {0, 1, 8, 9, voice::kVoiceSettingsCheckWord}, {"[PhraseStoreComposerCfg]", "COM"});
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(fuzz::CheckVoiceSettings(dir.path(), mutate(good)), "") << "mutation " << i;
+}
+
+TEST(VoiceMutation, LanguageFilesAreUsedWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Bytes good;
+    putText(good, voice::VoiceLanguageSignature().toLatin1().constData());
+    for (int i = 1; i < voice::kVoiceLanguageLineCount; ++i) {
+        putText(good, i % 2 ? "\r\n" : "\n");
+        putText(good, ("\xC3\xEE\xEB\xEE\xF1 " + std::to_string(i)).c_str()); // "Голос" in Windows-1251
+    }
+    ASSERT_EQ(fuzz::CheckVoiceLanguageFile(dir.path(), good), "");
+    ByteMutator mutate(175, {0, 0x0A0D, 0x0D0D, 0x0A0A, 0x000A}, {"\r\n", "\n", "\r", "\r\n\r\n", "//"});
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(fuzz::CheckVoiceLanguageFile(dir.path(), mutate(good)), "") << "mutation " << i;
 }
