@@ -1,19 +1,20 @@
 // The controller emulator on its own, for trying the programs by hand:
 //
-//   build-test/tests/controller_emulator [--baud N]
+//   build-test/tests/controller_emulator
 //
 // prints the pseudo-terminal it serves ("pts/N", the name to type in a
 // program's port dialog) and plays a controller with live values that
 // change each second until it is stopped (Ctrl-C). SIGUSR1 makes it fall
 // silent (it answers nothing, as a controller that hangs mid-transfer), the
-// next SIGUSR1 makes it answer again.
+// next SIGUSR1 makes it answer again. It answers as fast as the
+// pseudo-terminal carries bytes: pacing its side of the line at a baud rate
+// would need a host that paces its writes too (the tests' ports do), and the
+// programs' writes to a pseudo-terminal return at once.
 
 #include "tests/emulator/ControllerEmulator.h"
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -60,21 +61,15 @@ zmv::DeviceState liveState(int tick)
 
 int main(int argc, char **argv)
 {
-    int baud = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--baud") == 0 && i + 1 < argc) {
-            baud = std::atoi(argv[++i]);
-        } else {
-            std::fprintf(stderr, "usage: %s [--baud N]\n", argv[0]);
-            return 2;
-        }
+    if (argc > 1) {
+        std::fprintf(stderr, "usage: %s\n", argv[0]);
+        return 2;
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGUSR1, onSilence);
 
     zmv::test::ControllerEmulator device;
-    device.SetBaud(baud);
     std::printf("%s\n", device.PortName().c_str());
     std::fflush(stdout);
     bool silenced = false;
