@@ -1,6 +1,9 @@
+#include "configurator/pages/ArmInPanel.h"
+
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/pages/PageParts.h"
+#include "configurator/pages/PerimeterPage.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,6 +1,7 @@
+#include "configurator/pages/ClockPage.h"
+
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
-#include "configurator/pages/Pages.h"
 
 #include "platform/ToolTips.h"
 

@@ -1,8 +1,9 @@
+#include "configurator/pages/ConnectionPage.h"
+
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"
 #include "configurator/pages/PageParts.h"
-#include "configurator/pages/Pages.h"
 #include "platform/ToolTips.h"
 
 #include <QGridLayout>

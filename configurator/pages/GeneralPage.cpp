@@ -1,7 +1,8 @@
+#include "configurator/pages/GeneralPage.h"
+
 #include "configimage/GeneralPage.h"
 #include "configurator/Controls.h"
 #include "configurator/pages/PageParts.h"
-#include "configurator/pages/Pages.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

@@ -1,5 +1,6 @@
+#include "configurator/pages/HiddenPanel.h"
+
 #include "configurator/Controls.h"
-#include "configurator/pages/Pages.h"
 
 #include <QVBoxLayout>
 

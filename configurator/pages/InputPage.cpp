@@ -1,3 +1,5 @@
+#include "configurator/pages/InputPage.h"
+
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"

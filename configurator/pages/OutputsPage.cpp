@@ -1,3 +1,5 @@
+#include "configurator/pages/OutputsPage.h"
+
 #include "configurator/Controls.h"
 #include "configurator/pages/PageParts.h"
 

@@ -1,4 +1,4 @@
-#include "configurator/pages/Pages.h"
+#include "configurator/pages/PagePanel.h"
 
 namespace zmv::configurator {
 

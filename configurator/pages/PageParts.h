@@ -1,6 +1,8 @@
 #pragma once
 
-#include "configurator/pages/Pages.h"
+#include "configurator/pages/PagePanel.h"
+
+#include <QGroupBox>
 
 // Pieces that several page panels build alike.
 namespace zmv::configurator {

@@ -1,3 +1,5 @@
+#include "configurator/pages/PerimeterPage.h"
+
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/pages/PageParts.h"

@@ -1,8 +1,9 @@
+#include "configurator/pages/PowerPage.h"
+
 #include "configurator/Controls.h"
 #include "configurator/Texts.h"
 #include "configurator/WrapControls.h"
 #include "configurator/pages/PageParts.h"
-#include "configurator/pages/Pages.h"
 
 #include "configimage/NumberText.h"
 

@@ -1,5 +1,6 @@
+#include "configurator/pages/StatusPage.h"
+
 #include "configurator/Controls.h"
-#include "configurator/pages/Pages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
+#include "configurator/pages/SysParPage.h"
+
 #include "configurator/Controls.h"
-#include "configurator/pages/Pages.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
