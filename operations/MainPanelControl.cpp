@@ -105,11 +105,12 @@ void TMainPanelControl::Execute()
 
 int TMainPanelControl::exchange(TReadDataMode mode, void *buffer, int length)
 {
-    TReadData transaction(true, mode, static_cast<std::uint8_t *>(buffer), length, &window_.Port(), &hidden_);
-    transaction.Priority = tpNormal;
-    transaction.Messages = &linkMessages_;
-    transaction.Resume();
-    return transaction.WaitFor();
+    return RunTransaction({.Mode = mode,
+                           .Buffer = static_cast<std::uint8_t *>(buffer),
+                           .Length = length,
+                           .Port = &window_.Port(),
+                           .StatusLabel = &hidden_,
+                           .Messages = &linkMessages_});
 }
 
 void TMainPanelControl::copyLastText()

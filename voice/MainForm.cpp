@@ -591,12 +591,14 @@ bool TForm1::IsVersionSupported() const
     return AcceptedVersions().contains(StatusBar1[2]->text());
 }
 
-int TForm1::RunAndWait(TReadData &transaction)
+int TForm1::RunAndWait(TReadDataMode mode, void *buffer, int length)
 {
-    transaction.Priority = TThread::tpNormal;
-    transaction.Messages = &LinkMessages;
-    transaction.Resume();
-    return transaction.WaitFor();
+    return RunTransaction({.Mode = mode,
+                           .Buffer = static_cast<std::uint8_t *>(buffer),
+                           .Length = length,
+                           .Port = &ComPort1,
+                           .StatusLabel = &actionStatus_,
+                           .Messages = &LinkMessages});
 }
 
 bool TForm1::IdentifyDevice()
@@ -604,9 +606,7 @@ bool TForm1::IdentifyDevice()
     DisableControls();
     repaint();
     DeviceIdent ident{};
-    TReadData identification(true, rmReadIdent, reinterpret_cast<std::uint8_t *>(&ident), sizeof ident, &ComPort1,
-                             &actionStatus_);
-    if (RunAndWait(identification) != 0) {
+    if (RunAndWait(rmReadIdent, &ident, sizeof ident) != 0) {
         ShowDeviceInfo(BlankDeviceIdent);
         return false;
     }
@@ -619,23 +619,25 @@ bool TForm1::IdentifyDevice()
     return true;
 }
 
-void TForm1::RunAreaTransfer(std::int8_t mode)
+void TForm1::RunAreaTransfer(TReadDataMode mode)
 {
-    // The transaction's own texts tell the outcome; deleting it waits for
-    // its end.
-    TReadData transfer(true, mode, link::faVoiceMemory, Bank.Image(), kVoiceImageSize, 0, &ComPort1, &transferProgress_,
-                       &actionStatus_);
-    transfer.Priority = TThread::tpNormal;
-    transfer.Messages = &LinkMessages;
-    transfer.Resume();
+    // The transaction's own texts tell the outcome.
+    RunTransaction({.Mode = mode,
+                    .Area = link::faVoiceMemory,
+                    .Buffer = Bank.Image(),
+                    .Length = kVoiceImageSize,
+                    .Address = 0,
+                    .Port = &ComPort1,
+                    .ProgressBar = &transferProgress_,
+                    .StatusLabel = &actionStatus_,
+                    .Messages = &LinkMessages});
 }
 
 void TForm1::ProgrammExecute()
 {
     UiOperation::Scope operation;
     if (IdentifyDevice()) {
-        TReadData login(true, rmLogin, nullptr, 0, &ComPort1, &actionStatus_);
-        if (RunAndWait(login) == 0) {
+        if (RunAndWait(rmLogin, nullptr, 0) == 0) {
             Bank.PackImage();
             RunAreaTransfer(rmProgramArea);
         }
@@ -647,8 +649,7 @@ void TForm1::ReadConfExecute()
 {
     UiOperation::Scope operation;
     if (IdentifyDevice()) {
-        TReadData login(true, rmLogin, nullptr, 0, &ComPort1, &actionStatus_);
-        if (RunAndWait(login) == 0) {
+        if (RunAndWait(rmLogin, nullptr, 0) == 0) {
             // A failed read leaves the freshly packed set in the image, so
             // unpacking it gives the same set back.
             Bank.PackImage();

@@ -5,6 +5,7 @@
 // operations over the controller link.
 
 #include "link/ControllerRecords.h"
+#include "link/ReadData.h"
 #include "platform/ComPort.h"
 #include "platform/WidgetStatus.h"
 #include "voice/Voicebank.h"
@@ -25,10 +26,6 @@ class QProgressBar;
 class QPushButton;
 class QToolBar;
 class QToolButton;
-
-namespace zmv {
-class TReadData;
-}
 
 namespace zmv::voice {
 
@@ -114,8 +111,8 @@ private:
     // Steps shared by the three device operations: identification and
     // version check; false when the operation ends there.
     bool IdentifyDevice();
-    int RunAndWait(TReadData &transaction);
-    void RunAreaTransfer(std::int8_t mode);
+    int RunAndWait(TReadDataMode mode, void *buffer, int length);
+    void RunAreaTransfer(TReadDataMode mode);
 
     QLabelStatus actionStatus_;
     QProgressBarProgress transferProgress_;

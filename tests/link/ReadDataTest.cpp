@@ -251,7 +251,8 @@ TEST_F(LinkTest, AnOpenPortIsUsedAsItIsAndClosedAtTheEnd)
 TEST_F(LinkTest, DeletingRightAfterResumeWaitsForTheWholeRun)
 {
     std::uint8_t ident[88];
-    auto *t = new TReadData(true, rmReadIdent, ident, 88, &port, &status);
+    auto *t = new TReadData(true, {.Mode = rmReadIdent, .Buffer = ident, .Length = 88, .Port = &port,
+                                   .StatusLabel = &status});
     t->Resume();
     delete t;
     EXPECT_EQ(status.lastText(), QStringLiteral("Версия устройства считана"));
@@ -261,11 +262,9 @@ TEST_F(LinkTest, DeletingRightAfterResumeWaitsForTheWholeRun)
 TEST_F(LinkTest, ResultStaysOneAfterAFailureFollowingASuccess)
 {
     std::uint8_t zero = 0;
-    TReadData ok(true, rmRestart, &zero, 1, &port, &status);
-    EXPECT_EQ(run(ok), 0);
+    EXPECT_EQ(single(rmRestart, &zero, 1), 0);
     device.Inject({Fault::Status, -1, 0, -1, 1});
-    TReadData failing(true, rmRestart, &zero, 1, &port, &status);
-    EXPECT_EQ(run(failing), 1);
+    EXPECT_EQ(single(rmRestart, &zero, 1), 1);
 }
 
 TEST_F(LinkTest, DeviceVanishingIsAPortError)
