@@ -256,7 +256,15 @@ int TReadData::TransferBlocks(Block &&block)
 
 void TReadData::Execute()
 {
-    run();
+    try {
+        run();
+    } catch (...) {
+        // Nothing but the port's own failures is expected here: whatever
+        // else escapes the run ends the transaction as a port error.
+        ReturnValue = 1;
+        if (request_.Port)
+            PortFailure();
+    }
     closePort();
 }
 
@@ -266,6 +274,9 @@ void TReadData::closePort()
         if (request_.Port && request_.Port->Connected())
             request_.Port->Close();
     } catch (const EComPort &) {
+    } catch (...) {
+        ReturnValue = 1;
+        PortFailure();
     }
 }
 

@@ -67,6 +67,9 @@ public:
     void ShowStatus(const QString &text, TColor colour);
 
 protected:
+    // Every failure ends the transaction, never the program: the port's own
+    // where they arise, with the step's text; anything else that escapes
+    // (memory, a port event handler) as a port error.
     void Execute() override;
 
 private:

@@ -308,9 +308,15 @@ void TThread::body()
     // Known here at once: the starting thread may not yet have stored thread_.
     runner_.store(std::this_thread::get_id());
     SetPriority(Priority);
-    Execute();
+    std::exception_ptr escaped;
+    try {
+        Execute();
+    } catch (...) {
+        escaped = std::current_exception();
+    }
     {
         std::lock_guard lock(mutex_);
+        fatalException_ = escaped;
         finished_.store(true);
     }
     ended_.notify_all();

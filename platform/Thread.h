@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -112,6 +113,10 @@ public:
     TThreadPriority Priority = tpNormal;
     void SetPriority(TThreadPriority priority);
     int ReturnValue = 0;
+    // What escaped Execute, if anything, for reading after WaitFor. Workers
+    // report their own failures; this is the net beneath them: the thread
+    // ends there and the program goes on.
+    std::exception_ptr FatalException() const { return fatalException_; }
 
 protected:
     virtual void Execute() = 0;
@@ -135,6 +140,7 @@ private:
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> terminated_{false};
+    std::exception_ptr fatalException_; // written by the thread before finished_
     std::mutex mutex_;
     std::condition_variable ended_;
 };
