@@ -43,8 +43,9 @@ struct IdentificationLabels {
     QLabel *BootLoader = nullptr;   // iBLLabel
 };
 
-// Everything here runs on the user-interface thread; the poller hands its
-// calls over.
+// Everything here is called on the user-interface thread only: the poller
+// hands its calls over and waits for them, and takes the port when it is
+// made (TMainPanelControl), not from its own thread.
 class DeviceWindow {
 public:
     virtual ~DeviceWindow() = default;

@@ -64,7 +64,8 @@ void TMainPanelControl::HiddenLabel::SetStatus(const QString &text, TColor colou
 }
 
 TMainPanelControl::TMainPanelControl(bool CreateSuspended, DeviceWindow &window)
-    : TThread(CreateSuspended), Messages(DefaultGsmStateMessages()), window_(window), hidden_(window)
+    : TThread(CreateSuspended), Messages(DefaultGsmStateMessages()), window_(window), port_(window.Port()),
+      hidden_(window)
 {
     AfterConstruction();
 }
@@ -108,7 +109,7 @@ int TMainPanelControl::exchange(TReadDataMode mode, void *buffer, int length)
     return RunTransaction({.Mode = mode,
                            .Buffer = static_cast<std::uint8_t *>(buffer),
                            .Length = length,
-                           .Port = &window_.Port(),
+                           .Port = &port_,
                            .StatusLabel = &hidden_,
                            .Messages = &linkMessages_});
 }
@@ -141,7 +142,7 @@ bool TMainPanelControl::identify()
     Synchronize([&] {
         ShowDeviceInfo(window_, ident);
         copyLastText();
-        window_.SetStatusPanelText(1, QString::fromStdString(window_.Port().Port));
+        window_.SetStatusPanelText(1, QString::fromStdString(port_.Port));
     });
     Connected = 1;
     SetPriority(tpNormal);
