@@ -13,8 +13,12 @@
 #include <pthread.h>
 #include <sched.h>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
+#include <string>
+#include <utility>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -264,6 +268,38 @@ UiOperation::Scope::~Scope()
         stopDroppingInput();
     if (--operationDepth == 0)
         postIdleFlush();
+}
+
+namespace {
+
+UiOperation::ViolationHandler &violationHandler()
+{
+    static UiOperation::ViolationHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void UiOperation::AssertNoModalWindow(const char *window)
+{
+#ifndef QT_NO_DEBUG
+    if (!Running())
+        return;
+    const std::string reason = std::string(window) + " opened while an operation runs: nobody could answer it";
+    if (violationHandler()) {
+        violationHandler()(reason);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    std::abort();
+#else
+    (void)window;
+#endif
+}
+
+UiOperation::ViolationHandler UiOperation::SetViolationHandler(ViolationHandler handler)
+{
+    return std::exchange(violationHandler(), std::move(handler));
 }
 
 void UiOperation::WhenIdle(const void *key, std::function<void()> fn)

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -68,10 +69,21 @@ private:
 // afterwards: a click on a greyed-out action during a transfer must not run
 // that action once the actions are back. Everything else (repaints, moves
 // and resizes of the window, the workers' hand-overs) goes on. A window that
-// waits for the user (a modal dialog) is shown outside any Scope.
+// waits for the user (a modal dialog) is shown outside any Scope: inside one,
+// nobody could answer it and the program would hang.
 class UiOperation {
 public:
     static bool Running();
+
+    // Only a programming mistake opens a modal window inside a Scope: every
+    // wrapper that opens one (Dialogs.h) calls AssertNoModalWindow first. A
+    // debug build hands the reason to the installed handler (the tests
+    // install one that fails the running test) or, without one, ends the
+    // program with it; a release build checks nothing.
+    static void AssertNoModalWindow(const char *window);
+    using ViolationHandler = std::function<void(const std::string &reason)>;
+    // Returns the handler it replaces.
+    static ViolationHandler SetViolationHandler(ViolationHandler handler);
 
     class Scope {
     public:

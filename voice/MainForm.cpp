@@ -410,14 +410,14 @@ void TForm1::ComPortConfigExecute()
     TFormCOMPortSetup dialog(ComPort1, [this](const QString &text) { StatusBar1[1]->setText(text); }, this);
     dialog.setWindowTitle(ComPortCaption);
     dialog.OpenErrorText = ComPortOpenErrorText;
-    dialog.exec();
+    ShowModal(dialog);
 }
 
 void TForm1::AbautExecute()
 {
     TAboutBox box(windowTitle(), this);
     box.setWindowTitle(AboutCaption);
-    box.exec();
+    ShowModal(box);
 }
 
 // The port's events run on the thread that opens or closes it: the status
