@@ -65,8 +65,11 @@ int main(int argc, char **argv)
     std::vector<double> ratios;
     for (int run = 0; run < runs; ++run) {
         data[0] = static_cast<std::uint8_t>(run);
-        TReadData transaction(true, rmProgramArea, static_cast<std::int8_t>(areaNumber), data.data(), length, 0, &port,
-                              nullptr, nullptr);
+        TReadData transaction(true, {.Mode = rmProgramArea,
+                                     .Area = static_cast<std::int8_t>(areaNumber),
+                                     .Buffer = data.data(),
+                                     .Length = length,
+                                     .Port = &port});
         const long before = AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         transaction.Resume();

@@ -789,7 +789,7 @@ void TForm1::AbautExecute()
     auto *box = new TAboutBox(this, this);
     box->setWindowTitle(Texts.AboutCaption);
     box->DeviceVersionsCaption = Texts.AboutVersionsCaption;
-    box->exec();
+    ShowModal(*box);
     delete box;
 }
 

@@ -43,30 +43,15 @@ bool isSingleMode(int mode)
 
 } // namespace
 
-TReadData::TReadData(bool CreateSuspended, std::int8_t Mode, std::int8_t Area, std::uint8_t *Buffer,
-                     std::int32_t Length, std::uint32_t Address, TComPort *Port, zmv::ProgressBar *ProgressBar,
-                     zmv::StatusLabel *StatusLabel)
+TReadData::TReadData(bool CreateSuspended, const TReadDataRequest &request)
     : TThread(true)
-    , Port(Port)
-    , Mode(Mode)
-    , Area(Area)
-    , Buffer(Buffer)
-    , Length(Length)
-    , Address(Address)
-    , ProgressBar(ProgressBar)
-    , StatusLabel(StatusLabel)
-    , Messages(&OwnMessages)
+    , request_(request)
+    , messages_(request.Messages ? request.Messages : &OwnMessages)
 {
     ReturnValue = 1;
     FillDefaultMessages(&OwnMessages);
     if (!CreateSuspended)
         Resume();
-}
-
-TReadData::TReadData(bool CreateSuspended, std::int8_t Mode, std::uint8_t *Buffer, std::int32_t Length,
-                     TComPort *Port, zmv::StatusLabel *StatusLabel)
-    : TReadData(CreateSuspended, Mode, 0, Buffer, Length, 0, Port, nullptr, StatusLabel)
-{
 }
 
 TReadData::~TReadData()
@@ -83,36 +68,36 @@ void TReadData::FillDefaultMessages(QStringList *list)
 
 void TReadData::ShowStatus(const QString &text, TColor colour)
 {
-    if (!StatusLabel)
+    if (!request_.StatusLabel)
         return;
-    Synchronize([&] { StatusLabel->SetStatus(text, colour); });
+    Synchronize([&] { request_.StatusLabel->SetStatus(text, colour); });
 }
 
 QString TReadData::Message(int index) const
 {
-    if (!Messages || index < 0 || index >= Messages->size())
+    if (index < 0 || index >= messages_->size())
         return {};
-    return Messages->at(index);
+    return messages_->at(index);
 }
 
 QString TReadData::PortName() const
 {
-    return QString::fromStdString(Port->Port);
+    return QString::fromStdString(request_.Port->Port);
 }
 
 void TReadData::ShowProgressStart()
 {
-    if (!ProgressBar)
+    if (!request_.ProgressBar)
         return;
     Synchronize([this] {
-        ProgressBar->SetPosition(0);
-        ProgressBar->SetMax(Length);
+        request_.ProgressBar->SetPosition(0);
+        request_.ProgressBar->SetMax(request_.Length);
     });
 }
 
 void TReadData::ShowProgress(int position)
 {
-    if (!ProgressBar)
+    if (!request_.ProgressBar)
         return;
     bool post;
     {
@@ -134,13 +119,13 @@ void TReadData::ShowQueuedProgress()
         progressShown_.swap(progressQueue_);
     }
     for (int position : progressShown_)
-        ProgressBar->SetPosition(position);
+        request_.ProgressBar->SetPosition(position);
     progressShown_.clear();
 }
 
 void TReadData::FlushProgress()
 {
-    if (ProgressBar)
+    if (request_.ProgressBar)
         Synchronize([this] { ShowQueuedProgress(); });
 }
 
@@ -159,8 +144,8 @@ int TReadData::PortFailure()
 bool TReadData::Opening()
 {
     try {
-        Port->ClearBuffer(true, true);
-        Port->Write(kOpening, kOpeningSize);
+        request_.Port->ClearBuffer(true, true);
+        request_.Port->Write(kOpening, kOpeningSize);
         return true;
     } catch (const EComPort &) {
         PortFailure();
@@ -171,16 +156,16 @@ bool TReadData::Opening()
 void TReadData::LeadingRead()
 {
     std::uint8_t byte;
-    Port->Read(&byte, 1);
+    request_.Port->Read(&byte, 1);
 }
 
 int TReadData::Transfer(int requestSize, int expected)
 {
     int n = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        Port->ClearBuffer(true, true);
-        Port->Write(request_.data(), requestSize);
-        n = Port->Read(reply_.data(), expected);
+        request_.Port->ClearBuffer(true, true);
+        request_.Port->Write(requestFrame_.data(), requestSize);
+        n = request_.Port->Read(reply_.data(), expected);
         if (n == expected)
             break;
     }
@@ -191,14 +176,14 @@ int TReadData::ReadCommand(std::uint8_t *destination, std::uint8_t command)
 {
     try {
         LeadingRead();
-        const int size = BuildCommandFrame(request_.data(), command, nullptr, 0);
-        const int expected = Length + kFrameOverhead;
+        const int size = BuildCommandFrame(requestFrame_.data(), command, nullptr, 0);
+        const int expected = request_.Length + kFrameOverhead;
         const int n = Transfer(size, expected);
         const int verdict = CheckReadReply(reply_.data(), n, expected, command);
         if (verdict != kReplyOk)
             return Fail(verdict);
-        if (Length > 0)
-            std::memcpy(destination, reply_.data() + 4, static_cast<size_t>(Length));
+        if (request_.Length > 0)
+            std::memcpy(destination, reply_.data() + 4, static_cast<size_t>(request_.Length));
         return 0;
     } catch (const EComPort &) {
         return PortFailure();
@@ -209,7 +194,7 @@ int TReadData::WriteCommand(const std::uint8_t *source, std::uint8_t command)
 {
     try {
         LeadingRead();
-        const int size = BuildCommandFrame(request_.data(), command, source, Length);
+        const int size = BuildCommandFrame(requestFrame_.data(), command, source, request_.Length);
         const int n = Transfer(size, kStatusReplySize);
         const int verdict = CheckStatusReply(reply_.data(), n, command);
         return verdict == kReplyOk ? 0 : Fail(verdict);
@@ -221,7 +206,7 @@ int TReadData::WriteCommand(const std::uint8_t *source, std::uint8_t command)
 int TReadData::WriteArea(const std::uint8_t *source)
 {
     return TransferBlocks([&](const FlashAreaInfo &area, std::int32_t off, std::uint32_t address, int count) {
-        const int size = BuildBlockWrite(request_.data(), area.writeCommand, address, source + off, count);
+        const int size = BuildBlockWrite(requestFrame_.data(), area.writeCommand, address, source + off, count);
         const int n = Transfer(size, kBlockWriteReplySize);
         return CheckBlockWriteReply(reply_.data(), n, area.writeCommand, address, count);
     });
@@ -230,7 +215,7 @@ int TReadData::WriteArea(const std::uint8_t *source)
 int TReadData::ReadArea(std::uint8_t *destination)
 {
     return TransferBlocks([&](const FlashAreaInfo &area, std::int32_t off, std::uint32_t address, int count) {
-        const int size = BuildBlockRead(request_.data(), area.readCommand, address, count);
+        const int size = BuildBlockRead(requestFrame_.data(), area.readCommand, address, count);
         const int n = Transfer(size, count + kBlockOverhead);
         const int verdict = CheckBlockReadReply(reply_.data(), n, area.readCommand, address, count);
         if (verdict == kReplyOk && count > 0)
@@ -251,18 +236,18 @@ int TReadData::TransferBlocks(Block &&block)
         LeadingRead();
         std::int32_t off = 0;
         do {
-            const FlashAreaInfo *area = FindFlashArea(Area);
+            const FlashAreaInfo *area = FindFlashArea(request_.Area);
             if (!area) {
                 ShowStatus(AreaIdentifierError(), clRed);
                 return 1;
             }
-            const int count = std::min(Length - off, kBlockSize);
-            const int verdict = block(*area, off, Address + static_cast<std::uint32_t>(off), count);
+            const int count = std::min(request_.Length - off, kBlockSize);
+            const int verdict = block(*area, off, request_.Address + static_cast<std::uint32_t>(off), count);
             if (verdict != kReplyOk)
                 return Fail(verdict);
             off += count;
             ShowProgress(off);
-        } while (off < Length);
+        } while (off < request_.Length);
         return 0;
     } catch (const EComPort &) {
         return PortFailure();
@@ -271,50 +256,81 @@ int TReadData::TransferBlocks(Block &&block)
 
 void TReadData::Execute()
 {
+    try {
+        run();
+    } catch (...) {
+        // Nothing but the port's own failures is expected here: whatever
+        // else escapes the run ends the transaction as a port error.
+        ReturnValue = 1;
+        if (request_.Port)
+            PortFailure();
+    }
+    closePort();
+}
+
+void TReadData::closePort()
+{
+    try {
+        if (request_.Port && request_.Port->Connected())
+            request_.Port->Close();
+    } catch (const EComPort &) {
+    } catch (...) {
+        ReturnValue = 1;
+        PortFailure();
+    }
+}
+
+void TReadData::run()
+{
+    TComPort *const port = request_.Port;
+    const TReadDataMode mode = request_.Mode;
+    const std::int32_t length = request_.Length;
+    std::uint8_t *const buffer = request_.Buffer;
+
     // A transaction whose length its frames cannot carry, or whose buffer is
     // missing, sends nothing.
-    if (!Port)
+    if (!port)
         return;
-    if (isSingleMode(Mode) && (Length < 0 || Length > kMaxSingleLength))
+    if (isSingleMode(mode) && (length < 0 || length > kMaxSingleLength))
         return;
-    if (isAreaMode(Mode) && Length < 0)
+    if (isAreaMode(mode) && length < 0)
         return;
-    if ((isSingleMode(Mode) || isAreaMode(Mode)) && Length > 0 && !Buffer)
+    if ((isSingleMode(mode) || isAreaMode(mode)) && length > 0 && !buffer)
         return;
 
     std::vector<std::uint8_t> scratch;
-    if (isAreaMode(Mode))
-        scratch.resize(static_cast<size_t>(Length));
+    if (isAreaMode(mode))
+        scratch.resize(static_cast<size_t>(length));
 
     try {
-        Port->Open();
+        port->Open();
     } catch (const EComPort &) {
     }
-    if (!Port->Connected()) {
+    if (!port->Connected()) {
         ShowStatus(Message(lmCannotOpen) + PortName(), clRed);
         return;
     }
 
-    if (isAreaMode(Mode)) {
+    if (isAreaMode(mode)) {
         ShowStatus(Message(lmIdentification), clBlack);
-        ShowStatus(Message(Mode == rmProgramArea ? lmWriting : lmReading), clBlack);
+        ShowStatus(Message(mode == rmProgramArea ? lmWriting : lmReading), clBlack);
         if (Opening()) {
-            switch (Mode) {
+            switch (mode) {
             case rmReadArea:
                 if (ReadArea(scratch.data()) == 0) {
-                    if (Length > 0)
-                        std::memcpy(Buffer, scratch.data(), scratch.size());
+                    if (length > 0)
+                        std::memcpy(buffer, scratch.data(), scratch.size());
                     ShowStatus(Message(lmDataRead), clBlue);
                     ReturnValue = 0;
                 }
                 break;
             case rmProgramArea:
-                if (WriteArea(Buffer) != 0)
+                if (WriteArea(buffer) != 0)
                     break;
                 ShowStatus(Message(lmReading), clBlack);
                 if (ReadArea(scratch.data()) != 0)
                     break;
-                if (Length == 0 || std::memcmp(scratch.data(), Buffer, scratch.size()) == 0) {
+                if (length == 0 || std::memcmp(scratch.data(), buffer, scratch.size()) == 0) {
                     ShowStatus(Message(lmProgrammed), clBlue);
                     ReturnValue = 0;
                 } else {
@@ -324,32 +340,36 @@ void TReadData::Execute()
             case rmCompareArea:
                 if (ReadArea(scratch.data()) != 0)
                     break;
-                if (Length == 0 || std::memcmp(scratch.data(), Buffer, scratch.size()) == 0) {
+                if (length == 0 || std::memcmp(scratch.data(), buffer, scratch.size()) == 0) {
                     ShowStatus(Message(lmCompareEqual), clBlue);
                     ReturnValue = 0;
                 } else {
                     ShowStatus(Message(lmCompareDiffers), clRed);
                 }
                 break;
+            default:
+                break;
             }
         }
-    } else if (isSingleMode(Mode)) {
+    } else if (isSingleMode(mode)) {
         if (Opening()) {
             ShowStatus(Message(lmIdentification), clBlack);
-            const ModeCommand &m = kSingleModes[Mode - rmReadIdent];
-            const int result = m.isRead ? ReadCommand(Buffer, m.command) : WriteCommand(Buffer, m.command);
+            const ModeCommand &m = kSingleModes[mode - rmReadIdent];
+            const int result = m.isRead ? ReadCommand(buffer, m.command) : WriteCommand(buffer, m.command);
             if (result == 0) {
                 ShowStatus(Message(m.successMessage), clBlue);
                 ReturnValue = 0;
             }
         }
     }
+}
 
-    try {
-        if (Port->Connected())
-            Port->Close();
-    } catch (const EComPort &) {
-    }
+int RunTransaction(const TReadDataRequest &request)
+{
+    TReadData transaction(true, request);
+    transaction.Priority = TThread::tpNormal;
+    transaction.Resume();
+    return transaction.WaitFor();
 }
 
 } // namespace zmv

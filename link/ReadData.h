@@ -5,9 +5,9 @@
 // status label (and a progress bar for area transfers), closes the port and
 // ends with ReturnValue 0 (success) or 1 (failure).
 //
-// Caller protocol: create suspended, hand over the form's message table
-// (Messages), Resume, then WaitFor and read the result, or delete at once
-// (deleting a started transaction waits for the end of its run).
+// Callers run a transaction through RunTransaction: made suspended with its
+// whole request, at normal priority, started and waited for. Nothing of the
+// request changes while the worker runs.
 
 #include "link/LinkFrame.h"
 #include "platform/ComPort.h"
@@ -39,27 +39,25 @@ enum TReadDataMode : std::int8_t {
     rmReadCommand21 = 11,
 };
 
+// What one transaction does, given whole when it is made.
+struct TReadDataRequest {
+    TReadDataMode Mode{};
+    std::int8_t Area = 0;            // FlashArea of modes 0-2; 0 for the others
+    std::uint8_t *Buffer = nullptr;  // the caller's, valid until the run has ended
+    std::int32_t Length = 0;
+    std::uint32_t Address = 0;       // start inside the area (modes 0-2)
+    TComPort *Port = nullptr;
+    zmv::ProgressBar *ProgressBar = nullptr; // area modes only
+    zmv::StatusLabel *StatusLabel = nullptr;
+    // The table in use, which must outlive the run; none: the built-in
+    // texts. Missing entries show as empty texts.
+    const QStringList *Messages = nullptr;
+};
+
 class TReadData : public TThread {
 public:
-    // Modes 0-2: flash area transfers.
-    TReadData(bool CreateSuspended, std::int8_t Mode, std::int8_t Area, std::uint8_t *Buffer, std::int32_t Length,
-              std::uint32_t Address, TComPort *Port, zmv::ProgressBar *ProgressBar, zmv::StatusLabel *StatusLabel);
-    // Modes 3-11: single commands.
-    TReadData(bool CreateSuspended, std::int8_t Mode, std::uint8_t *Buffer, std::int32_t Length, TComPort *Port,
-              zmv::StatusLabel *StatusLabel);
+    TReadData(bool CreateSuspended, const TReadDataRequest &request);
     ~TReadData() override;
-
-    TComPort *Port;
-    std::int8_t Mode;
-    std::int8_t Area;
-    std::uint8_t *Buffer;
-    std::int32_t Length;
-    std::uint32_t Address;
-    zmv::ProgressBar *ProgressBar;
-    zmv::StatusLabel *StatusLabel;
-    // The table in use: the own table until the caller hands over another,
-    // which must outlive the run. Missing entries show as empty texts.
-    const QStringList *Messages;
 
     static std::uint8_t Checksum(const std::uint8_t *bytes, int count) { return link::Checksum(bytes, count); }
     static void FillDefaultMessages(QStringList *list);
@@ -69,9 +67,14 @@ public:
     void ShowStatus(const QString &text, TColor colour);
 
 protected:
+    // Every failure ends the transaction, never the program: the port's own
+    // where they arise, with the step's text; anything else that escapes
+    // (memory, a port event handler) as a port error.
     void Execute() override;
 
 private:
+    void run();
+    void closePort();
     int ReadCommand(std::uint8_t *destination, std::uint8_t command);
     int WriteCommand(const std::uint8_t *source, std::uint8_t command);
     int WriteArea(const std::uint8_t *source);
@@ -98,14 +101,23 @@ private:
     void ShowQueuedProgress();
     void FlushProgress();
 
+    const TReadDataRequest request_;
     QStringList OwnMessages;
+    const QStringList *const messages_;
     std::mutex progressMutex_;
     std::vector<int> progressQueue_;  // under progressMutex_
     std::vector<int> progressShown_;  // user-interface thread
     HandOver::Call progressCall_;
     // Request and reply of the exchange under way; no frame exceeds them.
-    std::array<std::uint8_t, link::kFrameBufferSize> request_{};
+    std::array<std::uint8_t, link::kFrameBufferSize> requestFrame_{};
     std::array<std::uint8_t, link::kFrameBufferSize> reply_{};
 };
+
+// One transaction as every caller runs it: made suspended with the request,
+// normal priority, started and waited for (on the user-interface thread, a
+// wait that keeps serving the worker's hand-overs). Its result: 0 success,
+// 1 failure; data of a read mode are in the buffer only after 0. A caller
+// that needs no result ignores it: the transaction has shown its own texts.
+int RunTransaction(const TReadDataRequest &request);
 
 } // namespace zmv

@@ -3,6 +3,7 @@
 #include "operations/DeviceWindow.h"
 #include "platform/ComComboBox.h"
 #include "platform/ComPort.h"
+#include "platform/Dialogs.h"
 #include "platform/PortChoice.h"
 
 #include <QFrame>
@@ -89,7 +90,7 @@ void ChooseComPort(DeviceWindow &window, DeviceOperations &poller)
                                   window.DialogOwner());
         dialog.setWindowTitle(window.ComPortCaption());
         dialog.OpenErrorText = window.ComPortOpenErrorText();
-        dialog.exec();
+        ShowModal(dialog);
     }
     poller.StartPoller();
     if (startPending)

@@ -33,35 +33,31 @@ DeviceSequence::~DeviceSequence()
         End(false);
 }
 
-int DeviceSequence::run(TReadData &transaction, bool wait)
-{
-    transaction.Priority = TThread::tpNormal;
-    transaction.Messages = &messages_;
-    transaction.Resume();
-    // Without a wait the result is not read; the object's end below waits
-    // for the run all the same.
-    return wait ? transaction.WaitFor() : 1;
-}
-
 int DeviceSequence::Exchange(TReadDataMode mode, void *buffer, int length, StatusTarget label)
 {
-    TReadData transaction(true, mode, static_cast<std::uint8_t *>(buffer), length, &window_.Port(),
-                          &window_.Status(label));
-    return run(transaction, true);
+    return RunTransaction({.Mode = mode,
+                           .Buffer = static_cast<std::uint8_t *>(buffer),
+                           .Length = length,
+                           .Port = &window_.Port(),
+                           .StatusLabel = &window_.Status(label),
+                           .Messages = &messages_});
 }
 
 void DeviceSequence::Send(TReadDataMode mode, void *buffer, int length, StatusTarget label)
 {
-    TReadData transaction(true, mode, static_cast<std::uint8_t *>(buffer), length, &window_.Port(),
-                          &window_.Status(label));
-    run(transaction, false);
+    Exchange(mode, buffer, length, label);
 }
 
 int DeviceSequence::TransferArea(TReadDataMode mode, int area, std::uint8_t *buffer, int length, StatusTarget label)
 {
-    TReadData transaction(true, mode, static_cast<std::int8_t>(area), buffer, length, 0, &window_.Port(),
-                          &window_.Progress(label), &window_.Status(label));
-    return run(transaction, true);
+    return RunTransaction({.Mode = mode,
+                           .Area = static_cast<std::int8_t>(area),
+                           .Buffer = buffer,
+                           .Length = length,
+                           .Port = &window_.Port(),
+                           .ProgressBar = &window_.Progress(label),
+                           .StatusLabel = &window_.Status(label),
+                           .Messages = &messages_});
 }
 
 bool DeviceSequence::Identify()

@@ -81,8 +81,6 @@ public:
     StatusLabel &Label() { return window_.Status(steps_.label); }
 
 private:
-    int run(TReadData &transaction, bool wait);
-
     UiOperation::Scope operation_;
     DeviceWindow &window_;
     DeviceOperations &poller_;

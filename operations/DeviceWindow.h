@@ -52,8 +52,9 @@ struct OperationOutcome {
     bool InPanel3 = false;
 };
 
-// Everything here runs on the user-interface thread; the poller hands its
-// calls over.
+// Everything here is called on the user-interface thread only: the poller
+// hands its calls over and waits for them, and takes the port when it is
+// made (TMainPanelControl), not from its own thread.
 class DeviceWindow {
 public:
     virtual ~DeviceWindow() = default;

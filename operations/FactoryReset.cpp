@@ -3,6 +3,7 @@
 #include "configimage/Configuration.h"
 #include "operations/ClearConfigForm.h"
 #include "operations/DeviceSequence.h"
+#include "platform/Dialogs.h"
 
 namespace zmv::operations {
 
@@ -16,7 +17,7 @@ bool countDown(DeviceWindow &window, const FactoryResetCountdown &countdown)
 {
     TFormClearConfig dialog(window.DialogOwner(), countdown.seconds, countdown.stepMs);
     dialog.LinkLost = countdown.linkLost;
-    dialog.exec();
+    ShowModal(dialog);
     return dialog.Completed == 1;
 }
 

@@ -1,58 +1,52 @@
 #include "operations/Identification.h"
 
 #include "configimage/ZMVConfigImage.h"
+#include "link/DeviceInfo.h"
 #include "operations/DeviceWindow.h"
 
 #include <QLabel>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace zmv::operations {
 namespace {
 
-bool allZero(const std::uint32_t (&words)[4])
-{
-    return std::all_of(std::begin(words), std::end(words), [](std::uint32_t w) { return w == 0; });
-}
+// The identification group and status panel 2 of the window.
+class WindowDeviceInfo : public DeviceInfoDisplay {
+public:
+    explicit WindowDeviceInfo(DeviceWindow &window) : window_(window), labels_(window.Identification()) {}
 
-QString fourWords(const std::uint32_t (&words)[4])
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%010u %010u\r\n %010u %010u", words[0], words[1], words[2], words[3]);
-    return QString::fromLatin1(text);
-}
+    void ShowIdentField(IdentField field, const QString &text) override { label(field)->setText(text); }
+    void ShowVersionString(const QString &text) override { window_.SetStatusPanelText(2, text); }
+
+private:
+    QLabel *label(IdentField field) const
+    {
+        switch (field) {
+        case IdentField::DeviceName: return labels_.DeviceName;
+        case IdentField::Modification: return labels_.Modification;
+        case IdentField::HardwareVersion: return labels_.HardVer;
+        case IdentField::FirmwareVersion: return labels_.SoftVer;
+        case IdentField::BootVersion: return labels_.BootLoader;
+        case IdentField::BuildDate: return labels_.Date;
+        case IdentField::CountryCode: return labels_.CountryCode;
+        case IdentField::LockedSerial: return labels_.DevSNLocked;
+        case IdentField::Imei: return labels_.Imei;
+        case IdentField::SerialNumber: return labels_.DevSN;
+        }
+        return labels_.DeviceName;
+    }
+
+    DeviceWindow &window_;
+    const IdentificationLabels labels_;
+};
 
 } // namespace
 
-QString LockedSerialText(const std::uint32_t (&words)[4])
-{
-    if (allZero(words))
-        return QString(48, QLatin1Char(' ')) + QLatin1Char('-');
-    return fourWords(words);
-}
-
-QString SerialNumberText(const std::uint32_t (&words)[4])
-{
-    if (allZero(words))
-        return QStringLiteral("- - - - - - - -  - - - - - - - -\r\n  - - - - - - - -  - - - - - - - -");
-    return fourWords(words);
-}
-
 void ShowDeviceInfo(DeviceWindow &window, const DeviceIdent &ident)
 {
-    const IdentificationLabels labels = window.Identification();
-    labels.DeviceName->setText(IdentText(ident.DeviceName));
-    labels.Modification->setText(IdentText(ident.Modification));
-    labels.HardVer->setText(VersionText(ident.HardwareVersion));
-    labels.SoftVer->setText(VersionText(ident.FirmwareVersion));
-    window.SetStatusPanelText(2, labels.Modification->text() + QLatin1Char('.') + labels.SoftVer->text());
-    labels.BootLoader->setText(VersionText(ident.BootVersion));
-    labels.Date->setText(IdentText(ident.BuildDate));
-    labels.CountryCode->setText(IdentText(ident.CountryCode));
-    labels.DevSNLocked->setText(LockedSerialText(ident.LockedSerial));
-    labels.Imei->setText(IdentText(ident.Imei));
-    labels.DevSN->setText(SerialNumberText(ident.SerialNumber));
+    WindowDeviceInfo display(window);
+    zmv::ShowDeviceInfo(display, ident, SerialLayout::DecimalTwoLines);
 }
 
 bool IsModelSupported(DeviceWindow &window)

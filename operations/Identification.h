@@ -18,7 +18,8 @@ class DeviceWindow;
 inline constexpr char kSupportedModel[] = "ZMV640";
 
 // Fills the identification group and status panel 2 (the version string:
-// modification, a point, firmware version).
+// modification, a point, firmware version); serial numbers in ten decimal
+// digits a word, two words a line.
 void ShowDeviceInfo(DeviceWindow &window, const DeviceIdent &ident);
 // The shown device name is exactly the supported model.
 bool IsModelSupported(DeviceWindow &window);
@@ -29,11 +30,6 @@ bool IsVersionSupported(DeviceWindow &window);
 // what the window shows.
 QString ModelRefusal(DeviceWindow &window);
 QString VersionRefusal(DeviceWindow &window);
-
-// The texts of the two serial number labels: four words, ten digits each,
-// two to a line; the texts for "none" when all four are zero.
-QString LockedSerialText(const std::uint32_t (&words)[4]);
-QString SerialNumberText(const std::uint32_t (&words)[4]);
 
 // The 9 bytes of a login with the administrative password of the image: the
 // text up to its first zero byte, the rest zero; the ninth byte is always 0,

@@ -35,11 +35,12 @@ void SendShowingInPanel3(DeviceSequence &sequence, TReadDataMode mode, void *buf
     DeviceWindow &window = sequence.Window();
     RecordingHiddenLabel hidden(window);
     const QStringList messages = window.LinkMessages();
-    TReadData transaction(true, mode, static_cast<std::uint8_t *>(buffer), length, &window.Port(), &hidden);
-    transaction.Priority = TThread::tpNormal;
-    transaction.Messages = &messages;
-    transaction.Resume();
-    transaction.WaitFor();
+    RunTransaction({.Mode = mode,
+                    .Buffer = static_cast<std::uint8_t *>(buffer),
+                    .Length = length,
+                    .Port = &window.Port(),
+                    .StatusLabel = &hidden,
+                    .Messages = &messages});
     window.SetStatusPanelText(3, hidden.last);
     window.Outcome().InPanel3 = true;
 }

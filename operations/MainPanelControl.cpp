@@ -64,7 +64,8 @@ void TMainPanelControl::HiddenLabel::SetStatus(const QString &text, TColor colou
 }
 
 TMainPanelControl::TMainPanelControl(bool CreateSuspended, DeviceWindow &window)
-    : TThread(CreateSuspended), Messages(DefaultGsmStateMessages()), window_(window), hidden_(window)
+    : TThread(CreateSuspended), Messages(DefaultGsmStateMessages()), window_(window), port_(window.Port()),
+      hidden_(window)
 {
     AfterConstruction();
 }
@@ -105,11 +106,12 @@ void TMainPanelControl::Execute()
 
 int TMainPanelControl::exchange(TReadDataMode mode, void *buffer, int length)
 {
-    TReadData transaction(true, mode, static_cast<std::uint8_t *>(buffer), length, &window_.Port(), &hidden_);
-    transaction.Priority = tpNormal;
-    transaction.Messages = &linkMessages_;
-    transaction.Resume();
-    return transaction.WaitFor();
+    return RunTransaction({.Mode = mode,
+                           .Buffer = static_cast<std::uint8_t *>(buffer),
+                           .Length = length,
+                           .Port = &port_,
+                           .StatusLabel = &hidden_,
+                           .Messages = &linkMessages_});
 }
 
 void TMainPanelControl::copyLastText()
@@ -150,7 +152,7 @@ bool TMainPanelControl::identify()
     Synchronize([&] {
         ShowDeviceInfo(window_, ident);
         copyLastText();
-        window_.SetStatusPanelText(1, QString::fromStdString(window_.Port().Port));
+        window_.SetStatusPanelText(1, QString::fromStdString(port_.Port));
     });
     Connected = 1;
     SetPriority(tpNormal);

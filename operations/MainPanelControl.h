@@ -40,6 +40,9 @@ public:
     // The pause at the head of every cycle.
     static constexpr int kCyclePauseMs = 100;
 
+    // Made on the user-interface thread, where it takes the window's port:
+    // its transactions use that port until the poller is stopped, and
+    // nothing else uses or changes it meanwhile.
     TMainPanelControl(bool CreateSuspended, DeviceWindow &window);
     ~TMainPanelControl() override;
 
@@ -88,6 +91,7 @@ private:
     void showOnActionName(const QString &text, TColor colour);
 
     DeviceWindow &window_;
+    TComPort &port_;
     HiddenLabel hidden_;
     QStringList linkMessages_; // taken on the user-interface thread each cycle
 };

@@ -1,7 +1,10 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Thread.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -24,6 +27,7 @@ FileDialogHook &fileHook()
 
 QString runFileDialog(QWidget *parent, const FileDialogOptions &options, bool save)
 {
+    UiOperation::AssertNoModalWindow(save ? "a save dialog" : "an open dialog");
     if (fileHook())
         return fileHook()(save, options);
     QFileDialog dialog(parent, options.title, options.directory, options.filter);
@@ -61,8 +65,15 @@ void SetMessageBoxHook(MessageBoxHook h)
     hook() = std::move(h);
 }
 
+int ShowModal(QDialog &dialog)
+{
+    UiOperation::AssertNoModalWindow("a modal dialog");
+    return dialog.exec();
+}
+
 int MessageBox(QWidget *parent, const QString &text, const QString &caption, unsigned flags)
 {
+    UiOperation::AssertNoModalWindow("a message box");
     if (hook())
         return hook()(text, caption, flags);
 

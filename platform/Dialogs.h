@@ -4,10 +4,18 @@
 
 #include <functional>
 
+class QDialog;
 class QUrl;
 class QWidget;
 
 namespace zmv {
+
+// Every window of the programs that waits for the user opens through one of
+// these: a modal dialog, a message box, a file dialog. None may open while an
+// operation runs (UiOperation), where the user's input is dropped.
+
+// Shows the dialog modally and returns its result (QDialog::exec).
+int ShowModal(QDialog &dialog);
 
 // Message boxes with the flags and answers of the Windows message box the
 // programs were designed around.

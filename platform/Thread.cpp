@@ -13,8 +13,12 @@
 #include <pthread.h>
 #include <sched.h>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
+#include <string>
+#include <utility>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -266,6 +270,38 @@ UiOperation::Scope::~Scope()
         postIdleFlush();
 }
 
+namespace {
+
+UiOperation::ViolationHandler &violationHandler()
+{
+    static UiOperation::ViolationHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void UiOperation::AssertNoModalWindow(const char *window)
+{
+#ifndef QT_NO_DEBUG
+    if (!Running())
+        return;
+    const std::string reason = std::string(window) + " opened while an operation runs: nobody could answer it";
+    if (violationHandler()) {
+        violationHandler()(reason);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    std::abort();
+#else
+    (void)window;
+#endif
+}
+
+UiOperation::ViolationHandler UiOperation::SetViolationHandler(ViolationHandler handler)
+{
+    return std::exchange(violationHandler(), std::move(handler));
+}
+
 void UiOperation::WhenIdle(const void *key, std::function<void()> fn)
 {
     if (!Running()) {
@@ -308,9 +344,15 @@ void TThread::body()
     // Known here at once: the starting thread may not yet have stored thread_.
     runner_.store(std::this_thread::get_id());
     SetPriority(Priority);
-    Execute();
+    std::exception_ptr escaped;
+    try {
+        Execute();
+    } catch (...) {
+        escaped = std::current_exception();
+    }
     {
         std::lock_guard lock(mutex_);
+        fatalException_ = escaped;
         finished_.store(true);
     }
     ended_.notify_all();

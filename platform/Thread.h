@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -67,10 +69,21 @@ private:
 // afterwards: a click on a greyed-out action during a transfer must not run
 // that action once the actions are back. Everything else (repaints, moves
 // and resizes of the window, the workers' hand-overs) goes on. A window that
-// waits for the user (a modal dialog) is shown outside any Scope.
+// waits for the user (a modal dialog) is shown outside any Scope: inside one,
+// nobody could answer it and the program would hang.
 class UiOperation {
 public:
     static bool Running();
+
+    // Only a programming mistake opens a modal window inside a Scope: every
+    // wrapper that opens one (Dialogs.h) calls AssertNoModalWindow first. A
+    // debug build hands the reason to the installed handler (the tests
+    // install one that fails the running test) or, without one, ends the
+    // program with it; a release build checks nothing.
+    static void AssertNoModalWindow(const char *window);
+    using ViolationHandler = std::function<void(const std::string &reason)>;
+    // Returns the handler it replaces.
+    static ViolationHandler SetViolationHandler(ViolationHandler handler);
 
     class Scope {
     public:
@@ -112,6 +125,10 @@ public:
     TThreadPriority Priority = tpNormal;
     void SetPriority(TThreadPriority priority);
     int ReturnValue = 0;
+    // What escaped Execute, if anything, for reading after WaitFor. Workers
+    // report their own failures; this is the net beneath them: the thread
+    // ends there and the program goes on.
+    std::exception_ptr FatalException() const { return fatalException_; }
 
 protected:
     virtual void Execute() = 0;
@@ -135,6 +152,7 @@ private:
     std::atomic<bool> started_{false};
     std::atomic<bool> finished_{false};
     std::atomic<bool> terminated_{false};
+    std::exception_ptr fatalException_; // written by the thread before finished_
     std::mutex mutex_;
     std::condition_variable ended_;
 };

@@ -1,7 +1,6 @@
 #include "voice/MainForm.h"
 
 #include "link/LinkMessages.h"
-#include "link/ReadData.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIo.h"
 #include "platform/Labels.h"
@@ -14,6 +13,7 @@
 #include "voice/VoiceFile.h"
 #include "voice/VoiceLanguageFile.h"
 #include "voice/VoiceSettingsFile.h"
+#include "voice/VoiceTransfer.h"
 #include "voice/WavImport.h"
 
 #include <QAction>
@@ -38,18 +38,6 @@
 namespace zmv::voice {
 namespace {
 
-QString hexSerial(const std::uint32_t (&words)[4])
-{
-    QStringList parts;
-    for (int i = 3; i >= 0; --i)
-        parts << QStringLiteral("%1").arg(words[i], 8, 16, QLatin1Char('0')).toUpper();
-    return parts.join(QLatin1Char(' '));
-}
-
-bool allZero(const std::uint32_t (&words)[4])
-{
-    return (words[0] | words[1] | words[2] | words[3]) == 0;
-}
 
 QToolButton *toolButton(QToolBar *bar, QAction *action, const char *name, bool withText)
 {
@@ -422,14 +410,14 @@ void TForm1::ComPortConfigExecute()
     TFormCOMPortSetup dialog(ComPort1, [this](const QString &text) { StatusBar1[1]->setText(text); }, this);
     dialog.setWindowTitle(ComPortCaption);
     dialog.OpenErrorText = ComPortOpenErrorText;
-    dialog.exec();
+    ShowModal(dialog);
 }
 
 void TForm1::AbautExecute()
 {
     TAboutBox box(windowTitle(), this);
     box.setWindowTitle(AboutCaption);
-    box.exec();
+    ShowModal(box);
 }
 
 // The port's events run on the thread that opens or closes it: the status
@@ -572,106 +560,53 @@ void TForm1::EnableControls()
     setControlsEnabled(true);
 }
 
-void TForm1::ShowDeviceInfo(const DeviceIdent &ident)
+void TForm1::SetActionCaption(const QString &text)
 {
-    iDeviceNameLabel->setText(IdentText(ident.DeviceName));
-    iModificationLabel->setText(IdentText(ident.Modification));
-    iHardVerLabel->setText(VersionText(ident.HardwareVersion));
-    iSoftVerLabel->setText(VersionText(ident.FirmwareVersion));
-    StatusBar1[2]->setText(iModificationLabel->text() + QLatin1Char('.') + iSoftVerLabel->text());
-    iBLLabel->setText(VersionText(ident.BootVersion));
-    iDateLabel->setText(IdentText(ident.BuildDate));
-    iLabelCountryCode->setText(IdentText(ident.CountryCode));
-    iLabelDevSNLocked->setText(allZero(ident.LockedSerial) ? QString(46, QLatin1Char(' ')) + QStringLiteral("Нет")
-                                                            : hexSerial(ident.LockedSerial));
-    iGSMIMEILabel->setText(IdentText(ident.Imei));
-    iLabelDevSN->setText(allZero(ident.SerialNumber)
-                             ? QStringLiteral("- - - - - - - -  - - - - - - - -  - - - - - - - -  - - - - - - - -")
-                             : hexSerial(ident.SerialNumber));
+    ActionName->setText(text);
 }
 
-bool TForm1::IsVersionSupported() const
+QString TForm1::ShownVersion() const
 {
-    return AcceptedVersions().contains(StatusBar1[2]->text());
+    return StatusBar1[2]->text();
 }
 
-int TForm1::RunAndWait(TReadData &transaction)
+void TForm1::ShowVersionString(const QString &text)
 {
-    transaction.Priority = TThread::tpNormal;
-    transaction.Messages = &LinkMessages;
-    transaction.Resume();
-    return transaction.WaitFor();
+    StatusBar1[2]->setText(text);
 }
 
-bool TForm1::IdentifyDevice()
+void TForm1::ShowIdentField(IdentField field, const QString &text)
 {
-    DisableControls();
-    repaint();
-    DeviceIdent ident{};
-    TReadData identification(true, rmReadIdent, reinterpret_cast<std::uint8_t *>(&ident), sizeof ident, &ComPort1,
-                             &actionStatus_);
-    if (RunAndWait(identification) != 0) {
-        ShowDeviceInfo(BlankDeviceIdent);
-        return false;
+    QLabel *label = nullptr;
+    switch (field) {
+    case IdentField::DeviceName: label = iDeviceNameLabel; break;
+    case IdentField::Modification: label = iModificationLabel; break;
+    case IdentField::HardwareVersion: label = iHardVerLabel; break;
+    case IdentField::FirmwareVersion: label = iSoftVerLabel; break;
+    case IdentField::BootVersion: label = iBLLabel; break;
+    case IdentField::BuildDate: label = iDateLabel; break;
+    case IdentField::CountryCode: label = iLabelCountryCode; break;
+    case IdentField::LockedSerial: label = iLabelDevSNLocked; break;
+    case IdentField::Imei: label = iGSMIMEILabel; break;
+    case IdentField::SerialNumber: label = iLabelDevSN; break;
     }
-    ShowDeviceInfo(ident);
-    repaint();
-    if (!IsVersionSupported()) {
-        ActionName->setText(QStringLiteral("Версия ") + StatusBar1[2]->text() + QStringLiteral(" не поддерживается"));
-        return false;
-    }
-    return true;
-}
-
-void TForm1::RunAreaTransfer(std::int8_t mode)
-{
-    // The transaction's own texts tell the outcome; deleting it waits for
-    // its end.
-    TReadData transfer(true, mode, link::faVoiceMemory, Bank.Image(), kVoiceImageSize, 0, &ComPort1, &transferProgress_,
-                       &actionStatus_);
-    transfer.Priority = TThread::tpNormal;
-    transfer.Messages = &LinkMessages;
-    transfer.Resume();
+    if (label)
+        label->setText(text);
 }
 
 void TForm1::ProgrammExecute()
 {
-    UiOperation::Scope operation;
-    if (IdentifyDevice()) {
-        TReadData login(true, rmLogin, nullptr, 0, &ComPort1, &actionStatus_);
-        if (RunAndWait(login) == 0) {
-            Bank.PackImage();
-            RunAreaTransfer(rmProgramArea);
-        }
-    }
-    EnableControls();
+    ProgramVoiceMemory(*this);
 }
 
 void TForm1::ReadConfExecute()
 {
-    UiOperation::Scope operation;
-    if (IdentifyDevice()) {
-        TReadData login(true, rmLogin, nullptr, 0, &ComPort1, &actionStatus_);
-        if (RunAndWait(login) == 0) {
-            // A failed read leaves the freshly packed set in the image, so
-            // unpacking it gives the same set back.
-            Bank.PackImage();
-            RunAreaTransfer(rmReadArea);
-            Bank.UnpackImage();
-            ShowFragmentInfo();
-        }
-    }
-    EnableControls();
+    ReadVoiceMemory(*this);
 }
 
 void TForm1::CompareConfExecute()
 {
-    UiOperation::Scope operation;
-    if (IdentifyDevice()) {
-        Bank.PackImage();
-        RunAreaTransfer(rmCompareArea);
-    }
-    EnableControls();
+    CompareVoiceMemory(*this);
 }
 
 } // namespace zmv::voice

@@ -4,9 +4,9 @@
 // import, the memory display, the voice files and the three device
 // operations over the controller link.
 
-#include "link/ControllerRecords.h"
 #include "platform/ComPort.h"
 #include "platform/WidgetStatus.h"
+#include "voice/VoiceDeviceWindow.h"
 #include "voice/Voicebank.h"
 
 #include <QMainWindow>
@@ -26,13 +26,9 @@ class QPushButton;
 class QToolBar;
 class QToolButton;
 
-namespace zmv {
-class TReadData;
-}
-
 namespace zmv::voice {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public VoiceDeviceWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *owner = nullptr);
@@ -93,16 +89,26 @@ public:
     void ReadConfExecute();
     void CompareConfExecute();
 
-    void ShowFragmentInfo();
-    void ShowDeviceInfo(const DeviceIdent &ident);
-    bool IsVersionSupported() const;
-    void DisableControls();
-    void EnableControls();
+    void ShowFragmentInfo() override;
+    void DisableControls() override;
+    void EnableControls() override;
     void LoadLanguageFile();
     int SaveSettings();
     int LoadSettings();
 
     QString DefaultVoiceFilePath() const { return StartDir + QStringLiteral("default.vce"); }
+
+    // What the device operations use of the window (VoiceDeviceWindow).
+    VoiceBank &Voices() override { return Bank; }
+    TComPort &Port() override { return ComPort1; }
+    const QStringList &LinkTexts() const override { return LinkMessages; }
+    StatusLabel &ActionStatus() override { return actionStatus_; }
+    ProgressBar &TransferProgress() override { return transferProgress_; }
+    void SetActionCaption(const QString &text) override;
+    QString ShownVersion() const override;
+    void ShowIdentField(IdentField field, const QString &text) override;
+    void ShowVersionString(const QString &text) override;
+    void Repaint() override { repaint(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -111,11 +117,6 @@ private:
     void buildMenusAndActions();
     void buildControls();
     void setControlsEnabled(bool enabled);
-    // Steps shared by the three device operations: identification and
-    // version check; false when the operation ends there.
-    bool IdentifyDevice();
-    int RunAndWait(TReadData &transaction);
-    void RunAreaTransfer(std::int8_t mode);
 
     QLabelStatus actionStatus_;
     QProgressBarProgress transferProgress_;

@@ -305,7 +305,7 @@ void InputPage::ButtonVoltPercClick()
 void InputPage::calibrate()
 {
     TFormCalibration dialog;
-    if (dialog.exec() != QDialog::Accepted)
+    if (ShowModal(dialog) != QDialog::Accepted)
         return;
     const config::LinearScale scale{config::ScaleTextValue(MaskEditMinVal->text()),
                                     config::ScaleTextValue(MaskEditMaxVal->text())};

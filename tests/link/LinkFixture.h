@@ -21,24 +21,25 @@ protected:
         port.Port = device.PortName();
     }
 
-    int run(TReadData &transaction)
-    {
-        transaction.Resume();
-        return transaction.WaitFor();
-    }
-
     int single(std::int8_t mode, void *buffer, int length)
     {
-        TReadData t(true, mode, static_cast<std::uint8_t *>(buffer), length, &port, &status);
-        if (messages)
-            t.Messages = messages;
-        return run(t);
+        return RunTransaction({.Mode = TReadDataMode(mode),
+                               .Buffer = static_cast<std::uint8_t *>(buffer),
+                               .Length = length,
+                               .Port = &port,
+                               .StatusLabel = &status,
+                               .Messages = messages});
     }
 
     int area(std::int8_t mode, std::int8_t area, void *buffer, int length)
     {
-        TReadData t(true, mode, area, static_cast<std::uint8_t *>(buffer), length, 0, &port, &progress, &status);
-        return run(t);
+        return RunTransaction({.Mode = TReadDataMode(mode),
+                               .Area = area,
+                               .Buffer = static_cast<std::uint8_t *>(buffer),
+                               .Length = length,
+                               .Port = &port,
+                               .ProgressBar = &progress,
+                               .StatusLabel = &status});
     }
 
     QString msg(int index) const { return link::DefaultLinkMessages().at(index); }

@@ -3,6 +3,7 @@
 #include "tests/link/LinkFixture.h"
 
 #include <cstring>
+#include <stdexcept>
 
 using namespace zmv;
 using namespace zmv::link;
@@ -251,7 +252,8 @@ TEST_F(LinkTest, AnOpenPortIsUsedAsItIsAndClosedAtTheEnd)
 TEST_F(LinkTest, DeletingRightAfterResumeWaitsForTheWholeRun)
 {
     std::uint8_t ident[88];
-    auto *t = new TReadData(true, rmReadIdent, ident, 88, &port, &status);
+    auto *t = new TReadData(true, {.Mode = rmReadIdent, .Buffer = ident, .Length = 88, .Port = &port,
+                                   .StatusLabel = &status});
     t->Resume();
     delete t;
     EXPECT_EQ(status.lastText(), QStringLiteral("Версия устройства считана"));
@@ -261,11 +263,9 @@ TEST_F(LinkTest, DeletingRightAfterResumeWaitsForTheWholeRun)
 TEST_F(LinkTest, ResultStaysOneAfterAFailureFollowingASuccess)
 {
     std::uint8_t zero = 0;
-    TReadData ok(true, rmRestart, &zero, 1, &port, &status);
-    EXPECT_EQ(run(ok), 0);
+    EXPECT_EQ(single(rmRestart, &zero, 1), 0);
     device.Inject({Fault::Status, -1, 0, -1, 1});
-    TReadData failing(true, rmRestart, &zero, 1, &port, &status);
-    EXPECT_EQ(run(failing), 1);
+    EXPECT_EQ(single(rmRestart, &zero, 1), 1);
 }
 
 TEST_F(LinkTest, DeviceVanishingIsAPortError)
@@ -296,4 +296,34 @@ TEST_F(LinkTest, SilentControllerCostsTheStatedTimes)
     const long long voice = millisecondsOf([&] { single(rmReadIdent, buffer, 88); });
     EXPECT_GE(voice, 1880);
     EXPECT_LT(voice, 2 * 1880);
+}
+
+TEST_F(LinkTest, AnExceptionOfTheRunIsThePortErrorOfItsTransactionAndTheProgramGoesOn)
+{
+    const struct {
+        const char *what;
+        bool area;
+        bool afterOpen; // else after close
+    } cases[] = {
+        {"single command, in the after-open handler", false, true},
+        {"area transfer, in the after-open handler", true, true},
+        {"single command, in the after-close handler", false, false},
+    };
+    for (const auto &c : cases) {
+        status.shown.clear();
+        (c.afterOpen ? port.OnAfterOpen : port.OnAfterClose) = [] { throw std::runtime_error("handler fault"); };
+        Bytes buffer(88);
+        EXPECT_EQ(c.area ? area(rmReadArea, faSystemParams, buffer.data(), 24) : single(rmReadIdent, buffer.data(), 88),
+                  1)
+            << c.what;
+        EXPECT_EQ(status.lastText(), msg(lmPortError) + portName()) << c.what;
+        EXPECT_EQ(status.lastColour(), clRed) << c.what;
+        EXPECT_FALSE(port.Connected()) << c.what;
+        port.OnAfterOpen = nullptr;
+        port.OnAfterClose = nullptr;
+    }
+    // The next transaction runs as ever.
+    std::uint8_t ident[88];
+    EXPECT_EQ(single(rmReadIdent, ident, 88), 0);
+    EXPECT_EQ(status.lastText(), QStringLiteral("Версия устройства считана"));
 }

@@ -22,16 +22,23 @@ TEST_F(LinkTest, RealLabelAndBarShowTheTransactionsTextsAndProgress)
     QLabelStatus labelStatus(label);
     QProgressBarProgress barProgress(bar);
     Bytes buffer(5292);
-    TReadData t(true, rmProgramArea, faMainConfig, buffer.data(), 5292, 0, &port, &barProgress, &labelStatus);
-    EXPECT_EQ(run(t), 0);
+    EXPECT_EQ(RunTransaction({.Mode = rmProgramArea,
+                              .Area = faMainConfig,
+                              .Buffer = buffer.data(),
+                              .Length = 5292,
+                              .Port = &port,
+                              .ProgressBar = &barProgress,
+                              .StatusLabel = &labelStatus}),
+              0);
     EXPECT_EQ(label->text(), QStringLiteral("Программирование завершено успешно"));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(bar->maximum(), 5292);
     EXPECT_EQ(bar->value(), 5292);
 
     device.Inject({Fault::Silence});
-    TReadData failing(true, rmReadIdent, buffer.data(), 88, &port, &labelStatus);
-    EXPECT_EQ(run(failing), 1);
+    EXPECT_EQ(RunTransaction({.Mode = rmReadIdent, .Buffer = buffer.data(), .Length = 88, .Port = &port,
+                              .StatusLabel = &labelStatus}),
+              1);
     EXPECT_EQ(label->text(), QStringLiteral("Нет ответа от устройства"));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }

@@ -3,14 +3,19 @@
 
 #include "configimage/PageCodecs.h"
 #include "operations/DeviceSequence.h"
+#include "operations/MainPanelControl.h"
+#include "platform/Thread.h"
 #include "tests/operations/DeviceFixture.h"
 #include "tests/support/Eventually.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <set>
+#include <string>
 
 using namespace zmv;
 using namespace zmv::configurator;
@@ -294,4 +299,102 @@ TEST_F(PollerTest, ReplacedLinkTextsReachStatusPanelThreeInTheNextCycle)
     f.Texts.LinkMessages[10] = QStringLiteral("Version read");
     OneCycle();
     EXPECT_EQ(f.StatusPanelText(3), QStringLiteral("Version read"));
+}
+
+namespace {
+
+// The window as the poller sees it: every call goes on to the real window,
+// and a call made on any other thread than the user-interface thread is
+// remembered by name.
+class ThreadCheckedWindow : public operations::DeviceWindow {
+public:
+    explicit ThreadCheckedWindow(operations::DeviceWindow &window) : w_(window) {}
+
+    config::ZMVConfigImage &Image() override { return check("Image"), w_.Image(); }
+    TComPort &Port() override { return check("Port"), w_.Port(); }
+    QStringList LinkMessages() const override { return check("LinkMessages"), w_.LinkMessages(); }
+    QStringList GsmStateMessages() const override { return check("GsmStateMessages"), w_.GsmStateMessages(); }
+    QStringList AcceptedVersionList() const override
+    {
+        return check("AcceptedVersionList"), w_.AcceptedVersionList();
+    }
+    int TreePage() const override { return check("TreePage"), w_.TreePage(); }
+    void SelectPage(int page) override { check("SelectPage"), w_.SelectPage(page); }
+    void StorePage(int page) override { check("StorePage"), w_.StorePage(page); }
+    void LoadPage(int page) override { check("LoadPage"), w_.LoadPage(page); }
+    StatusLabel &Status(operations::StatusTarget t) override { return check("Status"), w_.Status(t); }
+    ProgressBar &Progress(operations::StatusTarget t) override { return check("Progress"), w_.Progress(t); }
+    QString StatusPanelText(int panel) const override { return check("StatusPanelText"), w_.StatusPanelText(panel); }
+    void SetStatusPanelText(int panel, const QString &text) override
+    {
+        check("SetStatusPanelText"), w_.SetStatusPanelText(panel, text);
+    }
+    operations::OperationOutcome &Outcome() override { return check("Outcome"), w_.Outcome(); }
+    operations::IdentificationLabels Identification() override
+    {
+        return check("Identification"), w_.Identification();
+    }
+    void DisableControls() override { check("DisableControls"), w_.DisableControls(); }
+    void EnableControls() override { check("EnableControls"), w_.EnableControls(); }
+    void Repaint() override { check("Repaint"), w_.Repaint(); }
+    bool ClearModesMemoryRequested() const override
+    {
+        return check("ClearModesMemoryRequested"), w_.ClearModesMemoryRequested();
+    }
+    void StartPollerTimer(int ms) override { check("StartPollerTimer"), w_.StartPollerTimer(ms); }
+    bool StopPollerTimer() override { return check("StopPollerTimer"), w_.StopPollerTimer(); }
+    QWidget *DialogOwner() override { return check("DialogOwner"), w_.DialogOwner(); }
+    QString ComPortCaption() const override { return check("ComPortCaption"), w_.ComPortCaption(); }
+    QString ComPortOpenErrorText() const override
+    {
+        return check("ComPortOpenErrorText"), w_.ComPortOpenErrorText();
+    }
+    operations::LiveDisplay &Live() override { return check("Live"), w_.Live(); }
+
+    std::set<std::string> OffUiThread() const
+    {
+        std::lock_guard lock(mutex_);
+        return offUiThread_;
+    }
+    int Calls() const { return calls_.load(); }
+
+private:
+    void check(const char *call) const
+    {
+        ++calls_;
+        if (HandOver::IsUiThread())
+            return;
+        std::lock_guard lock(mutex_);
+        offUiThread_.insert(call);
+    }
+
+    operations::DeviceWindow &w_;
+    mutable std::atomic<int> calls_{0};
+    mutable std::mutex mutex_;
+    mutable std::set<std::string> offUiThread_;
+};
+
+} // namespace
+
+TEST_F(PollerTest, ThePollerUsesItsWindowOnlyOnTheUserInterfaceThread)
+{
+    TForm1 &f = StartRecording();
+    ops->StopPoller();
+    ThreadCheckedWindow window(f);
+    operations::TMainPanelControl poller(true, window);
+    poller.Resume();
+    // Every step of the cycle: the live state, the clock, the login and the
+    // key of a perimeter page, an input value.
+    for (int page : {config::page::Status, config::page::Scheduler, config::page::FirstPerimeter,
+                     config::page::FirstInput}) {
+        SCOPED_TRACE(page);
+        f.SelectPage(page);
+        const int cycles = poller.Cycles.load();
+        ASSERT_EVENTUALLY(poller.Cycles.load() >= cycles + 2);
+        EXPECT_EQ(poller.PanelIndex.load(), page);
+    }
+    poller.Terminate();
+    poller.WaitFor();
+    EXPECT_GT(window.Calls(), 0);
+    EXPECT_EQ(window.OffUiThread(), std::set<std::string>{});
 }

@@ -1,14 +1,15 @@
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
+#include "platform/Thread.h"
 #include "tests/support/FileTestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 using namespace zmv;
@@ -78,6 +81,60 @@ TEST(Dialogs, HookAnswersInsteadOfAUser)
     EXPECT_EQ(seenCaption, QStringLiteral("ZMV"));
     EXPECT_EQ(seenFlags, 0x24u);
     SetMessageBoxHook(nullptr);
+}
+
+TEST(Dialogs, AWindowWaitingForTheUserInsideAnOperationBreaksTheThreadingContract)
+{
+    std::vector<std::string> reasons;
+    const auto previous = UiOperation::SetViolationHandler([&](const std::string &r) { reasons.push_back(r); });
+    SetMessageBoxHook([](const QString &, const QString &, unsigned) { return int(IDOK); });
+    SetFileDialogHook([](bool, const FileDialogOptions &) { return QString(); });
+    const struct {
+        const char *what;
+        std::function<void()> open;
+    } cases[] = {
+        {"a message box", [] { MessageBox(nullptr, QStringLiteral("?"), QStringLiteral("ZMV"), MB_OK); }},
+        {"an open dialog", [] { GetOpenFileName(nullptr, {}); }},
+        {"a save dialog", [] { GetSaveFileName(nullptr, {}); }},
+        {"a modal dialog",
+         [] {
+             QDialog dialog;
+             QTimer::singleShot(0, &dialog, &QDialog::reject);
+             ShowModal(dialog);
+         }},
+    };
+    for (const auto &c : cases) {
+        reasons.clear();
+        c.open();
+        EXPECT_TRUE(reasons.empty()) << c.what << " outside an operation";
+        {
+            UiOperation::Scope operation;
+            c.open();
+        }
+        EXPECT_EQ(reasons.size(), 1u) << c.what;
+        if (!reasons.empty()) {
+            EXPECT_EQ(reasons[0], std::string(c.what) + " opened while an operation runs: nobody could answer it");
+        }
+    }
+    SetMessageBoxHook(nullptr);
+    SetFileDialogHook(nullptr);
+    UiOperation::SetViolationHandler(previous);
+}
+
+TEST(DialogsDeathTest, WithoutAHandlerTheBrokenContractEndsADebugProgram)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "a release build checks nothing";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            UiOperation::SetViolationHandler(nullptr);
+            SetMessageBoxHook([](const QString &, const QString &, unsigned) { return int(IDOK); });
+            UiOperation::Scope operation;
+            MessageBox(nullptr, QStringLiteral("?"), QStringLiteral("ZMV"), MB_OK);
+        },
+        "a message box opened while an operation runs");
 }
 
 namespace {

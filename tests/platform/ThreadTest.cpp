@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -348,4 +349,25 @@ TEST(UiOperation, UserInputDuringAnOperationIsDroppedNotReplayed)
         for (QEvent::Type type : kUserInput)
             EXPECT_EQ(window.seen[type], 2) << c.what << ": input afterwards, type " << int(type);
     }
+}
+
+TEST(TThread, AnExceptionEscapingTheBodyEndsTheThreadNotTheProgram)
+{
+    Worker failing([](Worker &self) {
+        self.ReturnValue = 1;
+        throw std::runtime_error("worker fault");
+    });
+    failing.Resume();
+    EXPECT_EQ(failing.WaitFor(), 1);
+    ASSERT_TRUE(failing.FatalException());
+    try {
+        std::rethrow_exception(failing.FatalException());
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "worker fault");
+    }
+
+    Worker ending([](Worker &self) { self.ReturnValue = 0; });
+    ending.Resume();
+    EXPECT_EQ(ending.WaitFor(), 0);
+    EXPECT_FALSE(ending.FatalException());
 }

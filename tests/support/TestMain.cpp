@@ -17,6 +17,8 @@ using Application = QApplication;
 #include <QCoreApplication>
 using Application = QCoreApplication;
 #endif
+#include "platform/Thread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,5 +45,7 @@ int main(int argc, char **argv)
 
     Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A modal window opened inside an operation fails the test that opened it.
+    zmv::UiOperation::SetViolationHandler([](const std::string &reason) { ADD_FAILURE() << reason; });
     return RUN_ALL_TESTS();
 }
