@@ -189,10 +189,7 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        // A port that is never there: the port probe shows the same on every run.
-        ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
-                                              "ttyUSB9"),
-                  0);
+        NameAnAbsentPort();
     }
 
     // The built-in window's language file and everything it shows.

@@ -364,11 +364,7 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        // A port that is never there: the window's start-up probe opens
-        // nothing of the machine's.
-        ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
-                                              "ttyUSB9"),
-                  0);
+        NameAnAbsentPort();
     }
 };
 

@@ -30,9 +30,7 @@ TEST_F(WindowFixture, ThePortFromTheSettingsFileIsProbedAndShown)
 
 TEST_F(WindowFixture, AMissingPortShowsNC)
 {
-    ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
-                                          "ttyUSB9"),
-              0);
+    NameAnAbsentPort();
     TForm1 &f = Start();
     EXPECT_EQ(f.StatusPanelText(1), QStringLiteral("NC"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configimage/ProgramSettings.h"
 #include "configurator/Main.h"
 #include "configurator/pages/Pages.h"
 #include "operations/ConfiguratorOperations.h"
@@ -78,6 +79,15 @@ protected:
     }
 
     QString Path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    // The settings file names a port that is never there: the window's
+    // start-up probe shows "NC" on every run.
+    void NameAnAbsentPort()
+    {
+        ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
+                                              "ttyUSB9"),
+                  0);
+    }
 
     QTemporaryDir dir;
     QString previousDir;

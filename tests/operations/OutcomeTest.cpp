@@ -4,6 +4,7 @@
 
 #include "configimage/PageCodecs.h"
 #include "tests/operations/DeviceFixture.h"
+#include "tests/support/Eventually.h"
 
 #include <QProgressBar>
 
@@ -17,9 +18,6 @@ using zmv::test::Fault;
 using namespace zmv::link;
 
 namespace {
-
-// Waits here use QTest::qWaitFor under a GoogleTest assertion: Qt's QTRY
-// macros report a time-out to Qt Test's log only and leave the function.
 
 const QString kNoAnswer = QStringLiteral("Нет ответа от устройства");
 const QString kSent = QStringLiteral("Данные переданы");
@@ -38,7 +36,7 @@ protected:
         ASSERT_EQ(ops->PanelPoller->Connected.load(), 0);
         ASSERT_EQ(form->StatusPanelText(1), QStringLiteral("NC"));
         device.SetVanished(false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ops->PanelPoller->Connected.load() == 1; }, 5000));
+        ASSERT_EVENTUALLY_EQ(ops->PanelPoller->Connected.load(), 1);
         WaitForPollerCycle();
         ASSERT_EQ(form->Panel10->iDeviceNameLabel->text(), QStringLiteral("ZMV640"));
     }
@@ -137,9 +135,7 @@ TEST_F(OutcomeTest, ThePollersRefusalGoesToPanelThreeWhileTheStatusLabelHoldsAnO
     std::strcpy(other.Modification, "VT+K207");
     other.FirmwareVersion = 0x0102;
     device.SetIdent(other);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return f.StatusPanelText(3) == QStringLiteral("Устройство ZMV310 не поддерживается"); }, 5000))
-        << f.StatusPanelText(3).toStdString();
+    EXPECT_EVENTUALLY_EQ(f.StatusPanelText(3), QStringLiteral("Устройство ZMV310 не поддерживается"));
     WaitForPollerCycle();
     EXPECT_EQ(ActionName()->text(), outcome);
     EXPECT_EQ(ActionColour(), clRed);
@@ -156,8 +152,7 @@ TEST_F(OutcomeTest, TheNextOperationTakesThePlacesOverAndGivesBackThoseItLeaves)
     // A compare says nothing in panel 3: the poller has it back.
     Press(Qt::Key_F7);
     EXPECT_EQ(ActionName()->text(), QStringLiteral("Данные в памяти контроллера отличаются от текущих"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.StatusPanelText(3) == kIdentified; }, 5000))
-        << f.StatusPanelText(3).toStdString();
+    EXPECT_EVENTUALLY_EQ(f.StatusPanelText(3), kIdentified);
 
     // After an operation that reports elsewhere (the system parameters
     // page's own label), the status label is the poller's again: it empties
