@@ -58,8 +58,8 @@ QString nameOf(const QWidget *widget, const QWidget *panel)
 bool insideControl(const QWidget *widget, const QWidget *panel)
 {
     for (const QWidget *w = widget->parentWidget(); w && w != panel; w = w->parentWidget()) {
-        if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-            || qobject_cast<const QAbstractScrollArea *>(w))
+        if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+            qobject_cast<const QAbstractScrollArea *>(w))
             return true;
     }
     return false;
@@ -182,8 +182,8 @@ void expectFits(QScrollArea *scroll)
 
 bool holdsText(const QWidget *w)
 {
-    return qobject_cast<const QLabel *>(w) || qobject_cast<const QComboBox *>(w)
-           || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QGroupBox *>(w);
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QGroupBox *>(w);
 }
 
 // No caption, list, check box, button or group title cuts its text, none
@@ -194,8 +194,8 @@ void expectTextsWhole(QWidget *panel)
     int texts = 0;
     std::map<QWidget *, QList<QWidget *>> byParent;
     for (QWidget *w : shownControls(panel)) {
-        if (!holdsText(w) || (insideControl(w, panel) && !qobject_cast<QComboBox *>(w)
-                              && !qobject_cast<QAbstractButton *>(w)))
+        if (!holdsText(w) ||
+            (insideControl(w, panel) && !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractButton *>(w)))
             continue;
         const TextPlace text = placeOfText(w);
         if (!text.drawn.isEmpty())
@@ -241,8 +241,9 @@ void expectPackedAtTop(QWidget *panel)
 
     QList<QRect> growing;
     for (const auto &[w, place] : before) {
-        const bool meantToGrow = qobject_cast<QAbstractScrollArea *>(w)
-                                 || (w->sizePolicy().verticalPolicy() & (QSizePolicy::ExpandFlag | QSizePolicy::IgnoreFlag));
+        const bool meantToGrow = qobject_cast<QAbstractScrollArea *>(w) ||
+                                 (w->sizePolicy().verticalPolicy() &
+                                  (QSizePolicy::ExpandFlag | QSizePolicy::IgnoreFlag));
         if (meantToGrow && taller.at(w).height() > place.height())
             growing << place;
     }
@@ -254,8 +255,8 @@ void expectPackedAtTop(QWidget *panel)
     for (const auto &[w, place] : before) {
         if (belowGrowing(place))
             continue;
-        EXPECT_EQ(taller.at(w).top(), place.top()) << nameOf(w, panel).toStdString()
-                                                   << " moves down when the page is taller";
+        EXPECT_EQ(taller.at(w).top(), place.top())
+            << nameOf(w, panel).toStdString() << " moves down when the page is taller";
     }
 }
 
@@ -328,9 +329,7 @@ int checkEveryPage(TForm1 &f)
         {.what = "without a temperature reading",
          .page = 11,
          .change = [&f] { f.Live().ShowModemTemperature(25, false); }},
-        {.what = "with a temperature reading",
-         .page = 11,
-         .change = [&f] { f.Live().ShowModemTemperature(25, true); }},
+        {.what = "with a temperature reading", .page = 11, .change = [&f] { f.Live().ShowModemTemperature(25, true); }},
     };
     // Each sensor type shows or hides the scale and the unit button.
     for (int page : {17, 32}) {

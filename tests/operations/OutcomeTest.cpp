@@ -52,7 +52,7 @@ TEST_F(OutcomeTest, TheLastOperationsTextStaysWhileThePollerRunsOn)
         std::function<void(TForm1 &)> run;
         QString actionName;
         TColor colour;
-        QString panel3;          // empty: the poller's to write
+        QString panel3; // empty: the poller's to write
         bool barStoppedHalfway;
     } cases[] = {
         {.what = "program: the controller falls silent after the first block",

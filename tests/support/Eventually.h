@@ -42,21 +42,22 @@ bool Eventually(Condition &&condition, int timeoutMs = kEventuallyMs)
 
 } // namespace zmv::test
 
-#define ZMV_EVENTUALLY_(condition, ...) ::zmv::test::Eventually([&] { return bool(condition); } __VA_OPT__(, ) __VA_ARGS__)
+#define ZMV_EVENTUALLY_(condition, ...)                                                                                \
+    ::zmv::test::Eventually([&] { return bool(condition); } __VA_OPT__(, ) __VA_ARGS__)
 
-#define ASSERT_EVENTUALLY(condition, ...)                                                                            \
+#define ASSERT_EVENTUALLY(condition, ...)                                                                              \
     ASSERT_TRUE(ZMV_EVENTUALLY_(condition __VA_OPT__(, ) __VA_ARGS__)) << "never came true: " #condition
-#define EXPECT_EVENTUALLY(condition, ...)                                                                            \
+#define EXPECT_EVENTUALLY(condition, ...)                                                                              \
     EXPECT_TRUE(ZMV_EVENTUALLY_(condition __VA_OPT__(, ) __VA_ARGS__)) << "never came true: " #condition
 
 // The values compared are shown when they never become equal.
-#define ASSERT_EVENTUALLY_EQ(actual, expected, ...)                                                                  \
-    do {                                                                                                             \
-        ZMV_EVENTUALLY_((actual) == (expected) __VA_OPT__(, ) __VA_ARGS__);                                          \
-        ASSERT_EQ(actual, expected);                                                                                 \
+#define ASSERT_EVENTUALLY_EQ(actual, expected, ...)                                                                    \
+    do {                                                                                                               \
+        ZMV_EVENTUALLY_((actual) == (expected)__VA_OPT__(, ) __VA_ARGS__);                                             \
+        ASSERT_EQ(actual, expected);                                                                                   \
     } while (false)
-#define EXPECT_EVENTUALLY_EQ(actual, expected, ...)                                                                  \
-    do {                                                                                                             \
-        ZMV_EVENTUALLY_((actual) == (expected) __VA_OPT__(, ) __VA_ARGS__);                                          \
-        EXPECT_EQ(actual, expected);                                                                                 \
+#define EXPECT_EVENTUALLY_EQ(actual, expected, ...)                                                                    \
+    do {                                                                                                               \
+        ZMV_EVENTUALLY_((actual) == (expected)__VA_OPT__(, ) __VA_ARGS__);                                             \
+        EXPECT_EQ(actual, expected);                                                                                   \
     } while (false)
