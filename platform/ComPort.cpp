@@ -105,28 +105,21 @@ Clock::time_point deadlineAfter(Clock::time_point from, long long ms)
     return from + std::chrono::milliseconds(ms);
 }
 
-// The speed a line is set to for a baud rate (19200 for rates not offered),
-// and the bits a second that gives.
-speed_t lineSpeed(int baudRate)
-{
-    switch (baudRate) {
-    case 115200: return B115200;
-    case 57600: return B57600;
-    case 38400: return B38400;
-    case 9600: return B9600;
-    default: return B19200;
-    }
-}
+// The rates a line can be set to; a baud rate not offered gets 19200.
+struct LineRate {
+    int bitsPerSecond;
+    speed_t speed;
+};
+constexpr LineRate kLineRates[] = {{115200, B115200}, {57600, B57600}, {38400, B38400}, {19200, B19200}, {9600, B9600}};
+constexpr LineRate kDefaultLineRate = kLineRates[3];
+static_assert(kDefaultLineRate.bitsPerSecond == 19200, "a rate not offered gets 19200");
 
-long long lineBitsPerSecond(int baudRate)
+LineRate lineRate(int baudRate)
 {
-    switch (lineSpeed(baudRate)) {
-    case B115200: return 115200;
-    case B57600: return 57600;
-    case B38400: return 38400;
-    case B9600: return 9600;
-    default: return 19200;
-    }
+    for (const LineRate &rate : kLineRates)
+        if (rate.bitsPerSecond == baudRate)
+            return rate;
+    return kDefaultLineRate;
 }
 
 // Unix98 pseudo-terminal devices have majors 136 to 143, the old BSD-style
@@ -238,7 +231,7 @@ void TComPort::open(termios *found)
     // with EAGAIN, so that a read of 0 bytes means the device hung up.
     tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
-    const speed_t speed = lineSpeed(BaudRate);
+    const speed_t speed = lineRate(BaudRate).speed;
     ::cfsetispeed(&tio, speed);
     ::cfsetospeed(&tio, speed);
     if (::tcsetattr(fd, TCSANOW, &tio) != 0)
@@ -319,7 +312,7 @@ int TComPort::Write(const void *buffer, int count)
             break;
         }
     }
-    const long long bitsPerSecond = lineBitsPerSecond(BaudRate);
+    const long long bitsPerSecond = lineRate(BaudRate).bitsPerSecond;
     // Wait until the device has taken the bytes, within the write time-out.
     for (;;) {
         int queued = 0;

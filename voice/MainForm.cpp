@@ -38,7 +38,6 @@
 namespace zmv::voice {
 namespace {
 
-
 QToolButton *toolButton(QToolBar *bar, QAction *action, const char *name, bool withText)
 {
     auto *button = new QToolButton(bar);
