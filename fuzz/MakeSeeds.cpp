@@ -10,7 +10,7 @@
 #include "configurator/Texts.h"
 #include "link/LinkFrame.h"
 #include "link/LinkMessages.h"
-#include "platform/Cp1251.h"
+#include "tests/support/TextFileBytes.h"
 #include "voice/VoiceLanguageFile.h"
 #include "voice/VoiceSettingsFile.h"
 
@@ -32,14 +32,6 @@ bool put(const QString &path, const QByteArray &bytes)
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
-}
-
-QByteArray textFile(const QStringList &lines, const char *lineBreak)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += ToCp1251(line) + lineBreak;
-    return bytes;
 }
 
 QStringList numberedLines(const QString &signature, int count, const char *prefix)
@@ -116,17 +108,17 @@ int main(int argc, char **argv)
     ok = voice::SaveVoiceSettings(at("sld/usb.cfg"), "ttyUSB0") == 0 && ok;
 
     ok = put(at("lng/numbered-crlf.txt"),
-             textFile(numberedLines(configurator::LanguageSignature(), configurator::kLanguageLineCount, "L"),
+             zmv::test::TextFileBytes(numberedLines(configurator::LanguageSignature(), configurator::kLanguageLineCount, "L"),
                       "\r\n")) && ok;
-    ok = put(at("lng/built-in-lf.txt"), textFile(builtInLanguageLines(), "\n")) && ok;
+    ok = put(at("lng/built-in-lf.txt"), zmv::test::TextFileBytes(builtInLanguageLines(), "\n")) && ok;
 
     QStringList voiceLines =
         numberedLines(voice::VoiceLanguageSignature(), voice::kVoiceLanguageLineCount, "V");
-    ok = put(at("vcelng/numbered-crlf.txt"), textFile(voiceLines, "\r\n")) && ok;
+    ok = put(at("vcelng/numbered-crlf.txt"), zmv::test::TextFileBytes(voiceLines, "\r\n")) && ok;
     const QStringList messages = link::DefaultLinkMessages();
     for (int i = 0; i < messages.size(); ++i)
         voiceLines[35 + i] = messages[i];
-    ok = put(at("vcelng/messages-cr.txt"), textFile(voiceLines, "\r")) && ok;
+    ok = put(at("vcelng/messages-cr.txt"), zmv::test::TextFileBytes(voiceLines, "\r")) && ok;
 
     // Each reply kind answering its call correctly: 8 bytes of call (kind,
     // command, address, length), then the reply.

@@ -2,13 +2,13 @@
 #include "tests/support/ByteMutator.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/ShownText.h"
+#include "tests/support/TextFileBytes.h"
 
 #include "configimage/ProgramSettings.h"
 #include "configurator/Abaut.h"
 #include "configurator/LanguageFile.h"
 #include "configurator/NodeToolTips.h"
 #include "fuzz/LanguageChecks.h"
-#include "platform/Cp1251.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -142,14 +142,6 @@ Snapshot everyPage(TForm1 &f)
     return s;
 }
 
-QByteArray fileOf(const QStringList &lines, const char *lineBreak = "\r\n")
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += ToCp1251(line) + lineBreak;
-    return bytes;
-}
-
 QStringList prefixed(QStringList lines, const QString &prefix)
 {
     for (int i = 1; i < lines.size(); ++i)
@@ -222,7 +214,7 @@ TEST(LanguageFileRead, OnlyAFileOfExactlyItsLinesAndSignatureIsUsed)
     QStringList lines{LanguageSignature()};
     for (int i = 1; i < kLanguageLineCount; ++i)
         lines << QStringLiteral("текст %1").arg(i);
-    const QByteArray good = fileOf(lines);
+    const QByteArray good = zmv::test::TextFileBytes(lines);
     QByteArray noBreakAtEnd = good;
     noBreakAtEnd.chop(2);
     QByteArray withNul = good;
@@ -234,9 +226,9 @@ TEST(LanguageFileRead, OnlyAFileOfExactlyItsLinesAndSignatureIsUsed)
         bool used;
     } cases[] = {
         {.what = "413 lines, CR LF", .bytes = good, .used = true},
-        {.what = "413 lines, LF", .bytes = fileOf(lines, "\n"), .used = true},
+        {.what = "413 lines, LF", .bytes = zmv::test::TextFileBytes(lines, "\n"), .used = true},
         {.what = "no break after the last line", .bytes = noBreakAtEnd, .used = true},
-        {.what = "412 lines", .bytes = fileOf(lines.mid(0, 412)), .used = false},
+        {.what = "412 lines", .bytes = zmv::test::TextFileBytes(lines.mid(0, 412)), .used = false},
         {.what = "one more empty line: 414", .bytes = good + "\r\n", .used = false},
         {.what = "a byte-order mark", .bytes = "\xEF\xBB\xBF" + good, .used = false},
         {.what = "a blank after the signature", .bytes = good.left(47) + " " + good.mid(47), .used = false},
@@ -267,8 +259,8 @@ TEST(LanguageFileRead, DamagedFilesAreUsedWholeOrNotAtAll)
     QStringList lines{LanguageSignature()};
     for (int i = 1; i < kLanguageLineCount; ++i)
         lines << QStringLiteral("текст %1").arg(i);
-    const QByteArray crlf = fileOf(lines);
-    const QByteArray lf = fileOf(lines, "\n");
+    const QByteArray crlf = zmv::test::TextFileBytes(lines);
+    const QByteArray lf = zmv::test::TextFileBytes(lines, "\n");
     const zmv::test::ByteMutator::Bytes seeds[] = {{crlf.begin(), crlf.end()}, {lf.begin(), lf.end()}};
     for (const auto &seed : seeds)
         ASSERT_EQ(fuzz::CheckLanguageFile(dir.path(), seed), "");
@@ -291,7 +283,7 @@ TEST_F(LanguageFileTest, APrefixedFileChangesEveryMappedTextAndNothingElse)
 {
     const QStringList lines = BuiltInLines();
     const Snapshot builtIn = Shown(nullptr);
-    const QByteArray file = fileOf(prefixed(lines, QStringLiteral("X:")));
+    const QByteArray file = zmv::test::TextFileBytes(prefixed(lines, QStringLiteral("X:")));
     const Snapshot translated = Shown(&file);
 
     // Every difference carries the prefix, or is one of the few changes a
@@ -347,7 +339,7 @@ TEST_F(LanguageFileTest, LinesLandWhereTheFileFormatPutsThem)
     for (int i = 1; i < kLanguageLineCount; ++i)
         lines[i] = QStringLiteral("L%1").arg(i);
     lines[11].clear();
-    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), zmv::test::TextFileBytes(lines));
     TForm1 &f = Start();
     auto caption = [&f](const char *name) {
         QObject *o = f.findChild<QObject *>(QLatin1String(name));
@@ -473,7 +465,7 @@ TEST_F(LanguageFileTest, LabelsShowMarkupAsPlainText)
     lines[66] = QStringLiteral("<b>bold</b>");
     lines[382] = QStringLiteral("<u>versions</u>");
     lines[397] = QStringLiteral("<font color=red>link</font>");
-    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), zmv::test::TextFileBytes(lines));
     TForm1 &f = Start();
     auto *label = f.findChild<QLabel *>(QStringLiteral("Label48"));
     ASSERT_NE(label, nullptr);
@@ -507,7 +499,7 @@ TEST_F(LanguageFileTest, FileTextsAreNeverReadAsMarkup)
     QStringList lines = BuiltInLines();
     for (int i = 1; i < kLanguageLineCount; ++i)
         lines[i] = QStringLiteral("<b>") + lines[i] + QStringLiteral("</b>");
-    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), zmv::test::TextFileBytes(lines));
     TForm1 &f = Start();
     f.show();
     auto expectShownAsTheyAre = [&f](QWidget *root) {
@@ -556,7 +548,7 @@ TEST_F(LanguageFileTest, ToolButtonsStopShowingHints)
     for (bool withFile : {true, false}) {
         QFile::remove(Path(QStringLiteral("lng.txt")));
         if (withFile)
-            zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+            zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), zmv::test::TextFileBytes(lines));
         TForm1 &f = Start();
         f.show();
         for (const char *name : {"SpeedButton7", "SpeedButton6"}) {
@@ -581,7 +573,7 @@ TEST_F(LanguageFileTest, SchedulerHeadersCutShortShowTheirWholeTextAsToolTip)
     for (int d = 0; d < 7; ++d)
         lines[204 + d] = days[d]; // header cells 3 to 9
     lines[203] = QStringLiteral("T"); // the time column's header fits
-    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(lines));
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), zmv::test::TextFileBytes(lines));
     TForm1 &f = Start();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -624,10 +616,10 @@ TEST_F(LanguageFileTest, FilesThatAreNotLanguageFilesChangeNothing)
         const char *what;
         QByteArray bytes;
     } cases[] = {
-        {.what = "412 lines", .bytes = fileOf(x.mid(0, 412))},
-        {.what = "414 lines", .bytes = fileOf(x + QStringList{QStringLiteral("X:")})},
-        {.what = "a byte-order mark", .bytes = "\xEF\xBB\xBF" + fileOf(x)},
-        {.what = "a blank after the signature", .bytes = fileOf(blankAfterSignature)},
+        {.what = "412 lines", .bytes = zmv::test::TextFileBytes(x.mid(0, 412))},
+        {.what = "414 lines", .bytes = zmv::test::TextFileBytes(x + QStringList{QStringLiteral("X:")})},
+        {.what = "a byte-order mark", .bytes = "\xEF\xBB\xBF" + zmv::test::TextFileBytes(x)},
+        {.what = "a blank after the signature", .bytes = zmv::test::TextFileBytes(blankAfterSignature)},
     };
     for (const auto &c : cases) {
         zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), c.bytes);
@@ -637,7 +629,7 @@ TEST_F(LanguageFileTest, FilesThatAreNotLanguageFilesChangeNothing)
         EXPECT_TRUE(changed.isEmpty()) << c.what << "\n" << describe(builtIn, after, changed);
     }
     // The same window does take a language file: the cases prove something.
-    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), fileOf(x));
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), zmv::test::TextFileBytes(x));
     f.LoadLanguageFile();
     EXPECT_FALSE(differences(builtIn, shown()).isEmpty());
 }
@@ -645,12 +637,12 @@ TEST_F(LanguageFileTest, FilesThatAreNotLanguageFilesChangeNothing)
 TEST_F(LanguageFileTest, LinesTheMapDoesNotReadChangeNothing)
 {
     const QStringList lines = BuiltInLines();
-    const QByteArray file = fileOf(lines);
+    const QByteArray file = zmv::test::TextFileBytes(lines);
     const Snapshot plain = Shown(&file);
     QStringList filled = lines;
     for (int line : {2, 19, 32, 64, 112, 137, 148, 192, 233, 263, 276, 286, 295, 345, 356, 363, 377, 380, 383, 396})
         filled[line] = QStringLiteral("unread %1").arg(line);
-    const QByteArray filledFile = fileOf(filled);
+    const QByteArray filledFile = zmv::test::TextFileBytes(filled);
     const Snapshot shown = Shown(&filledFile);
     const QStringList changed = differences(plain, shown);
     EXPECT_TRUE(changed.isEmpty()) << describe(plain, shown, changed);
@@ -689,7 +681,7 @@ TEST_F(LanguageFileTest, TheStoredConfigurationIsTheSameWithAndWithoutAFile)
         form.reset();
         return zmv::test::ReadBytes(Path(QStringLiteral("default.cnt")));
     };
-    const QByteArray file = fileOf(prefixed(lines, QStringLiteral("X:")));
+    const QByteArray file = zmv::test::TextFileBytes(prefixed(lines, QStringLiteral("X:")));
     const QByteArray without = savedAfterEveryPage(nullptr);
     const QByteArray with = savedAfterEveryPage(&file);
     EXPECT_EQ(without, start);

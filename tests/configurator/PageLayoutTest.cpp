@@ -7,11 +7,11 @@
 
 #include "WindowFixture.h"
 #include "tests/support/FileTestSupport.h"
+#include "tests/support/TextFileBytes.h"
 
 #include "configimage/ProgramSettings.h"
 #include "configurator/LanguageFile.h"
 #include "configurator/WrapControls.h"
-#include "platform/Cp1251.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -350,14 +350,6 @@ int checkEveryPage(TForm1 &f)
     return checked;
 }
 
-QByteArray languageFile(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += ToCp1251(line) + "\r\n";
-    return bytes;
-}
-
 class PageLayout : public WindowFixture {
 protected:
     void SetUp() override
@@ -387,7 +379,7 @@ TEST_F(PageLayout, EveryPageFitsThePageAreaWithAFullLanguageFile)
         return LanguageLinesOf(builtIn, builtIn.Texts);
     }();
     form.reset();
-    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), languageFile(lines));
+    zmv::test::WriteBytes(Path(QStringLiteral("lng.txt")), zmv::test::TextFileBytes(lines));
     TForm1 &f = Start();
     ASSERT_TRUE(f.Panel9->GroupBoxRsOutsStimulus->isHidden()) << "the language file was not used";
     f.show();
