@@ -27,10 +27,12 @@ inline constexpr std::array<std::uint8_t, kModesMemorySize> DefaultModesMemory =
 inline constexpr std::array<std::uint8_t, kSystemParamsSize> DefaultSysParams{};
 inline constexpr std::array<std::uint8_t, kPhoneHeaderSize> DefaultPhoneHeader{};
 // 24 zero bytes, 8 bytes 0xFF, 4 zero bytes.
+// clang-format off
 inline constexpr std::array<std::uint8_t, kPhoneEntrySize> DefaultPhoneEntry = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, //
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                         //
     0, 0, 0, 0};
+// clang-format on
 
 // All four areas with their factory content; bytes 5302-5303 are not touched.
 void BuildFactoryImage(ZMVConfigImage &image);

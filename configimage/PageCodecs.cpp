@@ -8,6 +8,7 @@ using Codec = void (*)(int, ZMVConfigImage &, PageValues &, const PageTexts &);
 constexpr Codec kNone = nullptr;
 
 // Codecs of the pages, adapted to the table's one signature.
+// clang-format off
 void storeGeneral(int, ZMVConfigImage &i, PageValues &v, const PageTexts &) { StoreGeneralPage(i, v.General); }
 void loadGeneral(int, ZMVConfigImage &i, PageValues &v, const PageTexts &) { LoadGeneralPage(i, v.General); }
 void storeConnection(int n, ZMVConfigImage &i, PageValues &v, const PageTexts &) { StoreConnectionPage(i, n, v.Connection); }
@@ -30,6 +31,7 @@ void storeProfile(int n, ZMVConfigImage &i, PageValues &v, const PageTexts &) { 
 void loadProfile(int n, ZMVConfigImage &i, PageValues &v, const PageTexts &) { LoadProfilePage(i, n, v.Profile); }
 void storeSystemParams(int, ZMVConfigImage &i, PageValues &v, const PageTexts &) { StoreSystemParamsPage(i, v.SystemParams); }
 void loadSystemParams(int, ZMVConfigImage &i, PageValues &v, const PageTexts &) { LoadSystemParamsPage(i, v.SystemParams); }
+// clang-format on
 
 constexpr PageRange kPageTable[] = {
     {PageKind::Status, page::Status, page::Status, kNone, kNone},

@@ -143,6 +143,7 @@ static_assert(kPerimeterRecords + kPerimeterCount * kPerimeterRecordSize == 3291
 static_assert(kPerimeterKeyRecords + kPerimeterKeyCount * kPerimeterKeyRecordSize == kProfileRecords);
 static_assert(kProfileRecords + kProfileCount * kProfileRecordSize == kMainConfigSize);
 
+// clang-format off
 constexpr int ConnectionRecordAt(int i) { return kConnectionRecords + kConnectionRecordSize * i; }
 constexpr int InputRecordAt(int i) { return kInputRecords + kInputRecordSize * i; } // i = 0 for input 1
 constexpr int OutputRecordAt(int n) { return kOutputRecords + kOutputRecordSize * n; }
@@ -152,6 +153,7 @@ constexpr int PerimeterRecordAt(int p) { return kPerimeterRecords + kPerimeterRe
 constexpr int PerimeterKeyRecordAt(int k) { return kPerimeterKeyRecords + kPerimeterKeyRecordSize * k; }
 constexpr int ProfileRecordAt(int l) { return kProfileRecords + kProfileRecordSize * l; }
 constexpr int PhoneEntryAt(int i) { return kPhoneEntriesOffset + kPhoneEntrySize * i; }
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Shared encodings

@@ -96,8 +96,10 @@ void addFrame(MapBuilder &m)
     m.captions(3, {"N1", "N2", "N3", "N13", "N7", "N8", "COMPortSetup", "N9", "N10", "N11", "N12", "ReadIMEICode1",
                    "Reconfigurate1", "Reset1", "N5", "N15"});
     const std::pair<const char *, const char *> tools[] = {
+        // clang-format off
         {"SpeedButton6", "N10"}, {"SpeedButton8", "N11"}, {"SpeedButton1", "N12"},
         {"SpeedButton4", "Reconfigurate1"}, {"SpeedButton9", "Reset1"},
+        // clang-format on
     };
     for (const auto &[button, item] : tools)
         m.add({.op = Op::ToolCaption, .target = QLatin1String(button), .source = QLatin1String(item)});

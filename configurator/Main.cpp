@@ -325,10 +325,12 @@ void TForm1::buildToolBar()
         QAction *action;
         bool wide;
     } tools[] = {
+        // clang-format off
         {"SpeedButton7", FileNew1, false},     {"SpeedButton2", FileOpen1, false},
         {"SpeedButton3", FileSave1, false},    {"SpeedButton6", Programm, true},
         {"SpeedButton8", ReadConf, true},      {"SpeedButton1", CompareConf, true},
         {"SpeedButton4", Reconfigurate, true}, {"SpeedButton9", Reset, true},
+        // clang-format on
     };
     for (const Tool &tool : tools) {
         if (tool.action == Programm)
@@ -794,11 +796,13 @@ void TForm1::AbautExecute()
 }
 
 // The device handlers hand over to the operations.
+// clang-format off
 void TForm1::ProgrammExecute() { if (operations_) operations_->Program(); }
 void TForm1::ReadConfExecute() { if (operations_) operations_->Read(); }
 void TForm1::CompareConfExecute() { if (operations_) operations_->Compare(); }
 void TForm1::ReconfigurateExecute() { if (operations_) operations_->Reconfigure(); }
 void TForm1::ResetExecute() { if (operations_) operations_->Restart(); }
+// clang-format on
 void TForm1::FactoryConfigExecute()
 {
     if (!operations_)
@@ -813,8 +817,10 @@ void TForm1::FactoryConfigExecute()
         return;
     operations_->FactoryReset();
 }
+// clang-format off
 void TForm1::ReadIMEICodeExecute() { if (operations_) operations_->ReadImei(); }
 void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort(); }
+// clang-format on
 
 // File actions ---------------------------------------------------------------------------
 

@@ -66,6 +66,7 @@ inline std::string CheckLanguageTexts(const QStringList &lines)
         QString FormTexts::*text;
         int line;
     } singles[] = {
+        // clang-format off
         {&FormTexts::KeyExistsPrefix, 273},   {&FormTexts::KeyExistsSuffix, 274},
         {&FormTexts::KeyTableFullText, 275},  {&FormTexts::RedirectCaptionPrefix, 284},
         {&FormTexts::ScenarioGridTitle, 357}, {&FormTexts::ScenarioRowPrefix, 358},
@@ -73,6 +74,7 @@ inline std::string CheckLanguageTexts(const QStringList &lines)
         {&FormTexts::LowText, 361},           {&FormTexts::ComPortCaption, 378},
         {&FormTexts::ComPortOpenErrorText, 379}, {&FormTexts::AboutCaption, 381},
         {&FormTexts::AboutVersionsCaption, 382},
+        // clang-format on
     };
     for (const Single &s : singles)
         if (texts.*s.text != lines[s.line])

@@ -8,6 +8,7 @@ namespace zmv::link {
 namespace {
 
 constexpr FlashAreaInfo kAreas[] = {
+    // clang-format off
     {faMainConfig, cmdWriteArea1, cmdReadArea1, 5292},
     {faVoiceMemory, cmdWriteArea2, cmdReadArea2, 1048576},
     {faArea3, cmdWriteArea3, cmdReadArea3, 0},
@@ -15,6 +16,7 @@ constexpr FlashAreaInfo kAreas[] = {
     {faSystemParams, cmdWriteArea5, cmdReadArea5, 24},
     {faControlPhones, cmdWriteArea6, cmdReadArea6, 18032},
     {faArea7, cmdWriteArea7, cmdReadArea7, 0},
+    // clang-format on
 };
 
 bool checkByteRight(const std::uint8_t *reply, int n)

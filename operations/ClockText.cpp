@@ -60,9 +60,11 @@ std::optional<QString> ClockTextRefusal(const QString &text)
         const char16_t *refusal;
     };
     static constexpr Limit limits[] = {
+        // clang-format off
         {Day, 31, u"Не верно установлено число"},   {Month, 12, u"Не верно установлен месяц"},
         {Year, 99, u"Не верно установлен год"},      {Hour, 23, u"Не верно установлены часы"},
         {Minute, 59, u"Не верно установлены минуты"},
+        // clang-format on
     };
     for (const Limit &limit : limits)
         if (twoCharacterField(text, limit.position) > limit.max)

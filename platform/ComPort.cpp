@@ -34,8 +34,10 @@ bool allDigits(const std::string &s, size_t from)
 // of systems on a chip), USB adapters and modems, gadget serial and Bluetooth
 // serial links. Virtual consoles (tty0..tty63) are none of these.
 constexpr const char *kSerialFamilies[] = {
+    // clang-format off
     "ttyS",  "ttyUSB", "ttyACM", "ttyAMA", "ttyO",  "ttySAC", "ttymxc", "ttyTHS", "ttyPS", "ttyMSM",
     "ttyHS", "ttyGS",  "ttyXRUSB", "ttySC", "ttyMAX", "ttyUL", "ttyLP", "ttyMV",  "ttyRPMSG", "rfcomm",
+    // clang-format on
 };
 
 bool isSerialLineName(const std::string &name)

@@ -9,14 +9,16 @@
 #   bash scripts/check-format.sh --fix FILE...    lays the files named out anew
 #
 # Prints what differs and exits with 1 when anything checked is laid out
-# otherwise, 0 when all of it keeps the layout. Needs clang-format 14 (Debian
-# 12: apt-get install clang-format); CLANG_FORMAT names another binary.
+# otherwise, 0 when all of it keeps the layout. Needs clang-format 19 (Debian
+# 12: apt-get install clang-format-19, which scripts/deps.sh installs), since
+# other versions lay some constructs out otherwise; CLANG_FORMAT names another
+# binary.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-clang_format=${CLANG_FORMAT:-clang-format}
+clang_format=${CLANG_FORMAT:-clang-format-19}
 if ! command -v "$clang_format" >/dev/null; then
-    echo "check-format: $clang_format not found (apt-get install clang-format)" >&2
+    echo "check-format: $clang_format not found (apt-get install clang-format-19)" >&2
     exit 2
 fi
 

@@ -9,6 +9,7 @@ packages=(
   qt6-base-private-dev   # tests: input queued as the window system queues it
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang-format-19        # tests: every source keeps the layout of .clang-format
 )
 if [ "${1:-}" = "--with-screenshots" ]; then
   packages+=(xvfb x11-apps imagemagick)

@@ -68,10 +68,12 @@ std::map<int, std::uint8_t> ExpectedFactoryBytes()
         bytes[r + 51] = 0xA0;
     }
     const std::vector<std::vector<unsigned>> scenarios = {
+        // clang-format off
         {0x0000, 0x8001, 0x0001},           {0x0000, 0x8002, 0x0002, 0x8002, 0x0002},
         {0x0000, 0x8005, 0x0005, 0x800A, 0x000A}, {0x0001, 0x8002, 0x0002, 0x8002},
         {0x0001, 0x0001, 0x8001, 0x0002, 0x8000}, {0x0000, 0x8002, 0x0003},
         {0x0001, 0x8005},
+        // clang-format on
     };
     for (int s = 0; s < 14; ++s) {
         const auto &words = s < 7 ? scenarios[s] : std::vector<unsigned>{0x0001, 0x8001, 0x0000, 0x8000};

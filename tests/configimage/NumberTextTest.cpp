@@ -25,8 +25,10 @@ TEST(NumberText, LeadingIntegers)
     const struct {
         const char *text;
         std::int64_t value;
+    // clang-format off
     } cases[] = {{"10", 10},  {"  -5x", -5}, {"", 0},    {"abc", 0},        {"30 40", 30},
                  {"+7", 7},   {"-", 0},      {"32768", 32768}, {"99999999999999999999", std::numeric_limits<std::int64_t>::max()}};
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(ParseLeadingInteger(c.text), c.value) << c.text;
 }

@@ -150,8 +150,10 @@ TEST(SystemParamsPage, ClockCorrectionKeepsSeventeenBitsAndTheDirection)
         std::uint32_t stored;
         const char *shown;
     } cases[] = {
+        // clang-format off
         {"200000", 0x1FFFF, "131071"}, {" 1000 ", 1000, "1000"}, {"-1", 0x1FFFF, "131071"},
         {"abc", 0, "0"},               {"131072", 0x1FFFF, "131071"},
+        // clang-format on
     };
     for (const auto &c : cases) {
         ZMVConfigImage image;
@@ -451,11 +453,13 @@ TEST(PowerPage, BatteryBordersLoadOrderedAndStoreBack)
         int warnPercent, alarmPercent;
         std::uint8_t storedWarn, storedAlarm;
     } cases[] = {
+        // clang-format off
         {0xA8, 0x94, 40, 20, 0xA8, 0x94},
         {0x5F, 0x14, 90, 20, 0x5A, 0x14}, // 95 % comes back as 90 %
         {0x28, 0x32, 50, 50, 0x32, 0x32}, // second above first: both 50 %
         {0x7F, 0x7F, 90, 90, 0x5A, 0x5A}, // 127 % lies beyond the bars
         {0x00, 0x00, 0, 0, 0x00, 0x00},
+        // clang-format on
     };
     for (const auto &c : cases) {
         ZMVConfigImage image = FactoryImage();

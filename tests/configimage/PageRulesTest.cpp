@@ -176,9 +176,11 @@ TEST(ScenarioRules, EditableCells)
         int column;
         bool editable;
     } cases[] = {
+        // clang-format off
         {"cycle mark", cyclic, 1, false}, {"count of a cyclic row", cyclic, 2, true},
         {"count of a plain row", plain, 2, false}, {"start level", cyclic, 3, false},
         {"first step", plain, 4, true}, {"last step", plain, 19, true}, {"row label", plain, 0, false},
+        // clang-format on
     };
     for (const auto &c : cases)
         EXPECT_EQ(ScenarioCellEditable(c.row, c.column, texts), c.editable) << c.what;

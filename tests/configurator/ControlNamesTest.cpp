@@ -9,6 +9,7 @@ TEST_F(WindowFixture, EveryNamedControlExists)
 {
     TForm1 &f = Start();
     const char *names[] = {
+        // clang-format off
         "ActionName", "BitBtnProgSysPar", "BitBtnReadSysPar", "Button1", "Button10", "Button11", "Button12",
         "Button13", "Button14", "Button15", "Button16", "Button17", "Button18", "Button19", "Button20",
         "Button22", "Button23", "Button24", "Button25", "Button26", "Button27", "Button28", "Button29",
@@ -105,6 +106,7 @@ TEST_F(WindowFixture, EveryNamedControlExists)
         "TrackBarDischargeAlarm", "TrackBarDischargeWarn", "TrackBarHiBarrier", "TrackBarLoBarrier",
         "TrackBarTemperatHiBorder", "TrackBarTemperatLowBorder", "UpDownPerimDelayARM", "UpDownRecoveryTime",
         "iDeviceNameLabel", "iLabelDevSN",
+        // clang-format on
     };
     for (const char *name : names) {
         const QList<QWidget *> found = f.findChildren<QWidget *>(QLatin1String(name));

@@ -98,6 +98,7 @@ TEST(UpDown, TypedNumbersAreClampedNotRefused)
         const char *whileTyping; // the text before Return
         int value;               // after Return
     } cases[] = {
+        // clang-format off
         {.what = "above the maximum", .min = 0, .max = 240, .start = 10, .keys = "300", .whileTyping = "240", .value = 240},
         {.what = "far above", .min = 0, .max = 63, .start = 10, .keys = "99", .whileTyping = "63", .value = 63},
         {.what = "in range", .min = 0, .max = 240, .start = 10, .keys = "25", .whileTyping = "25", .value = 25},
@@ -111,6 +112,7 @@ TEST(UpDown, TypedNumbersAreClampedNotRefused)
         {.what = "below a negative minimum", .min = -40, .max = 90, .start = 10, .keys = "-50", .whileTyping = "-40",
          .value = -40},
         {.what = "emptied", .min = 0, .max = 240, .start = 10, .keys = "\b", .whileTyping = "", .value = 0},
+        // clang-format on
     };
     for (const auto &c : cases) {
         QWidget parent;
@@ -206,6 +208,7 @@ TEST(MaskEdit, AClickPastTheTypedTextPutsTheCaretAtTheFirstFreePosition)
         const char *keys;
         const char *shown; // displayText() afterwards
     } cases[] = {
+        // clang-format off
         {.what = "phone number, empty, middle", .designMask = "#99999999999999;1; ", .start = "", .at = At::Middle,
          .keys = "12345", .shown = "12345          "},
         {.what = "phone number, empty, right end", .designMask = "#99999999999999;1; ", .start = "",
@@ -224,6 +227,7 @@ TEST(MaskEdit, AClickPastTheTypedTextPutsTheCaretAtTheFirstFreePosition)
          .at = At::LeftEdge, .keys = "9", .shown = "9              "},
         {.what = "a click inside the typed text stays there", .designMask = "#99999999999999;1; ",
          .start = "123456789", .at = At::InsideText, .keys = "0", .shown = "120456789      "},
+        // clang-format on
     };
     QWidget window;
     window.resize(400, 60);

@@ -700,6 +700,7 @@ TEST(ScenarioDiagram, GeometryOfTheTrain)
         Points wave;
         Points back;
     } cases[] = {
+        // clang-format off
         {"high, two steps, closing edge", row("", "ВЫС", {"10", "20"}), 1,
          {{l4, 6}, {r4, 6}, {r4, 22}, {r5, 22}, {r5, 6}}, {}},
         {"cyclic: no closing edge, return line with arrow", row("ЦИКЛ", "ВЫС", {"10", "20"}), 1,
@@ -710,6 +711,7 @@ TEST(ScenarioDiagram, GeometryOfTheTrain)
         {"no first step: nothing", row("", "ВЫС", {"", "20"}), 1, {}, {}},
         {"no level starts low", row("", "", {"10"}), 1, {{l4, 22}, {r4, 22}, {r4, 6}}, {}},
         {"train ended left of the view", row("", "ВЫС", {"10", "0", "30"}), 6, {}, {}},
+        // clang-format on
     };
     for (const auto &c : cases) {
         frame.LeftColumn = c.leftColumn;

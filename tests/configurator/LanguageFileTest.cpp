@@ -106,10 +106,12 @@ void snapshotInto(Snapshot &s, const QString &prefix, TForm1 &f, QObject *part =
 void textsInto(Snapshot &s, const FormTexts &t)
 {
     const std::pair<const char *, const QStringList *> tables[] = {
+        // clang-format off
         {"OutputNames", &t.OutputNames}, {"ReactionNames", &t.ReactionNames}, {"ActionNames", &t.ActionNames},
         {"LedFunctionNames", &t.LedFunctionNames}, {"ReleEnabledCaptions", &t.ReleEnabledCaptions},
         {"StimulusCaptions", &t.StimulusCaptions}, {"GsmStateMessages", &t.GsmStateMessages},
         {"LinkMessages", &t.LinkMessages},
+        // clang-format on
     };
     for (const auto &[name, table] : tables) {
         s[QStringLiteral("texts/%1:count").arg(QLatin1String(name))] = QString::number(table->size());
@@ -117,12 +119,14 @@ void textsInto(Snapshot &s, const FormTexts &t)
             s[QStringLiteral("texts/%1:%2").arg(QLatin1String(name)).arg(i)] = table->at(i);
     }
     const std::pair<const char *, const QString *> singles[] = {
+        // clang-format off
         {"ScenarioGridTitle", &t.ScenarioGridTitle}, {"ScenarioRowPrefix", &t.ScenarioRowPrefix},
         {"CycleText", &t.CycleText}, {"HighText", &t.HighText}, {"LowText", &t.LowText},
         {"ComPortCaption", &t.ComPortCaption}, {"ComPortOpenErrorText", &t.ComPortOpenErrorText},
         {"AboutCaption", &t.AboutCaption}, {"AboutVersionsCaption", &t.AboutVersionsCaption},
         {"KeyTableFullText", &t.KeyTableFullText}, {"KeyExistsPrefix", &t.KeyExistsPrefix},
         {"KeyExistsSuffix", &t.KeyExistsSuffix}, {"RedirectCaptionPrefix", &t.RedirectCaptionPrefix},
+        // clang-format on
     };
     for (const auto &[name, text] : singles)
         s[QStringLiteral("texts/") + QLatin1String(name)] = *text;

@@ -70,6 +70,7 @@ TEST_F(WindowFixture, BatteryBordersStayOrderedAsTheUserMovesThem)
         std::function<void(PowerPage &)> move;
         int shownWarn, shownAlarm;
     } cases[] = {
+        // clang-format off
         {.what = "first border dragged above 90 % stays at 90 %", .warn = 40, .alarm = 20,
          .move = [](PowerPage &p) { dragHandle(p.TrackBarDischargeWarn, {p.TrackBarDischargeWarn->width() / 2, 0}); },
          .shownWarn = 90, .shownAlarm = 20},
@@ -88,6 +89,7 @@ TEST_F(WindowFixture, BatteryBordersStayOrderedAsTheUserMovesThem)
         {.what = "second border down to 0 %", .warn = 40, .alarm = 20,
          .move = [](PowerPage &p) { keys(p.TrackBarDischargeAlarm, Qt::Key_End); },
          .shownWarn = 40, .shownAlarm = 0},
+        // clang-format on
     };
     TForm1 &f = Start();
     for (const auto &c : cases) {
@@ -116,6 +118,7 @@ TEST_F(WindowFixture, TemperatureBordersKeepTheirRangesAndGap)
         std::function<void(PowerPage &)> move;
         int shownLow, shownHigh;
     } cases[] = {
+        // clang-format off
         {.what = "upper to 20 with the lower at 19", .low = 19, .high = 30,
          .move = [](PowerPage &p) { keys(p.TrackBarTemperatHiBorder, Qt::Key_Left, 10); },
          .shownLow = 18, .shownHigh = 20},
@@ -128,6 +131,7 @@ TEST_F(WindowFixture, TemperatureBordersKeepTheirRangesAndGap)
         {.what = "upper to the top stops at 82", .low = -25, .high = 60,
          .move = [](PowerPage &p) { keys(p.TrackBarTemperatHiBorder, Qt::Key_End); },
          .shownLow = -25, .shownHigh = 82},
+        // clang-format on
     };
     TForm1 &f = Start();
     const auto degrees = [](int t) { return QString::number(t) + QStringLiteral("° C"); };

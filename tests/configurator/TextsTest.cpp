@@ -23,6 +23,7 @@ TEST(TreeText, HasTheFixedSizeLinesAndNesting)
         int level;
         const char *text;
     } cases[] = {
+        // clang-format off
         {0, 0, "GSM контроллер ZMV640-VT+K207"}, {1, 1, "Общие параметры соединений"},
         {2, 2, "Соединение 1"},                  {9, 2, "Соединение 8"},
         {10, 1, "Часы, планировщик задач"},      {11, 1, "Питание, температура, индикация, контроль вскрытия"},
@@ -31,6 +32,7 @@ TEST(TreeText, HasTheFixedSizeLinesAndNesting)
         {35, 2, "Реле 2"},                       {40, 2, "Выход 5"},
         {41, 2, "Сценарии управления"},          {42, 1, "Профили"},
         {50, 2, "Профиль 8"},                    {51, 1, "Системные параметры"},
+        // clang-format on
     };
     for (const Case &c : cases) {
         EXPECT_EQ(lines[c.page].Level, c.level) << c.page;

@@ -55,9 +55,11 @@ TEST(DeviceState, FieldsAndFlags)
     EXPECT_EQ(PerimeterModeOf(s, 3), pmArmed);
     EXPECT_EQ(PerimeterModeOf(s, 4), pmWatch);
 
+    // clang-format off
     const std::pair<int, BatteryStatus> battery[] = {{0, BatteryStatus::Charge},    {100, BatteryStatus::Charge},
                                                      {101, BatteryStatus::Missing}, {254, BatteryStatus::Testing},
                                                      {255, BatteryStatus::Missing}};
+    // clang-format on
     for (const auto &[value, status] : battery) {
         s.BatteryCharge = static_cast<std::uint8_t>(value);
         EXPECT_EQ(BatteryStatusOf(s), status) << value;

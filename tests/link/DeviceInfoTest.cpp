@@ -60,6 +60,7 @@ TEST(DeviceInfo, SerialNumbersInTheLayoutOfEachProgram)
         SerialLayout layout;
         QString locked, serial;
     } cases[] = {
+        // clang-format off
         {"decimal, none", {0, 0, 0, 0}, SerialLayout::DecimalTwoLines,
          QString(48, QLatin1Char(' ')) + QLatin1Char('-'),
          "- - - - - - - -  - - - - - - - -\r\n  - - - - - - - -  - - - - - - - -"},
@@ -72,6 +73,7 @@ TEST(DeviceInfo, SerialNumbersInTheLayoutOfEachProgram)
          "- - - - - - - -  - - - - - - - -  - - - - - - - -  - - - - - - - -"},
         {"hexadecimal, last word first", {1, 0x2B, 0, 0xDEADBEEF}, SerialLayout::HexOneLine,
          "DEADBEEF 00000000 0000002B 00000001", "DEADBEEF 00000000 0000002B 00000001"},
+        // clang-format on
     };
     for (const auto &c : cases) {
         EXPECT_EQ(LockedSerialText(c.words, c.layout), c.locked) << c.what;

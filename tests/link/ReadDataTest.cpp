@@ -30,6 +30,7 @@ TEST_F(LinkTest, WorkedRequestsGoOutByteForByte)
         int length;
         Bytes wire;
     } cases[] = {
+        // clang-format off
         {"identification", rmReadIdent, Bytes(88), 88, {0x05, 0x05, 0x00, 0x00, 0xFB}},
         {"live state", rmReadState, Bytes(56), 56, {0x05, 0x0C, 0x00, 0x00, 0xF4}},
         {"touch key", rmReadTouchKey, Bytes(12), 12, {0x05, 0x0E, 0x00, 0x00, 0xF2}},
@@ -41,6 +42,7 @@ TEST_F(LinkTest, WorkedRequestsGoOutByteForByte)
         {"set clock", rmSetClock, {0x0F, 0x0C, 0x0F, 0x0A, 0x1E, 0x00}, 6,
          {0x05, 0x0D, 0x06, 0x00, 0x0F, 0x0C, 0x0F, 0x0A, 0x1E, 0x00, 0xED}},
         {"relay 1 on", rmControl, {0x02, 0x00, 0x01}, 3, {0x05, 0x14, 0x03, 0x00, 0x02, 0x00, 0x01, 0xEC}},
+        // clang-format on
     };
     for (const auto &c : cases) {
         device.ClearLog();
@@ -70,9 +72,11 @@ TEST_F(LinkTest, IdentificationCopiesTheRecordAndShowsItsTexts)
 TEST_F(LinkTest, EachModeEndsWithItsSuccessText)
 {
     const std::pair<std::int8_t, int> modes[] = {
+        // clang-format off
         {rmReadState, lmDataRead},  {rmReadTouchKey, lmDataRead}, {rmSetClock, lmDataSent},
         {rmApplyConfig, lmDataSent}, {rmRestart, lmRestartStarted}, {rmLogin, lmDataSent},
         {rmControl, lmDataSent},    {rmReadCommand21, lmDataRead},
+        // clang-format on
     };
     const int lengths[] = {56, 12, 6, 1, 1, 9, 3, 16};
     for (size_t i = 0; i < std::size(modes); ++i) {

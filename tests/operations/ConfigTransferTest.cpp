@@ -156,6 +156,7 @@ TEST_F(TransferTest, EveryRefusalAndFailureEndsTheOperationWithItsTextAndGivesEv
         TColor colour;
         int commandNeverSent;
     } cases[] = {
+        // clang-format off
         {"no controller, program", Qt::Key_F5,
          [](auto &d) { d.Inject({.kind = Fault::Silence, .command = cmdIdent}); }, kNoAnswer, clRed, cmdLogin},
         {"no controller, compare", Qt::Key_F7,
@@ -192,6 +193,7 @@ TEST_F(TransferTest, EveryRefusalAndFailureEndsTheOperationWithItsTextAndGivesEv
         {"write failing halfway, reconfigure", Qt::Key_F8,
          [](auto &d) { d.Inject({.kind = Fault::Silence, .command = cmdWriteArea1, .skip = 10}); }, kNoAnswer, clRed,
          cmdApplyConfig},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -108,11 +108,13 @@ TEST(PollerChoice, EachPageReadsWhatItShows)
         int page;
         PollerStep step;
     } cases[] = {
+        // clang-format off
         {0, PollerStep::Status},      {1, PollerStep::None},       {9, PollerStep::None},
         {10, PollerStep::Clock},      {11, PollerStep::Power},     {12, PollerStep::TouchKey},
         {15, PollerStep::TouchKey},   {16, PollerStep::None},      {17, PollerStep::InputValue},
         {32, PollerStep::InputValue}, {33, PollerStep::None},      {51, PollerStep::None},
         {-1, PollerStep::None},       {52, PollerStep::None},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);

@@ -159,6 +159,7 @@ TEST_F(PollerTest, ReadingsWithoutValueOrKeyAndFailedReadsShowTheirResetValues)
         bool stateFails, editing;
         QStringList shown;
     } cases[] = {
+        // clang-format off
         {"input flag 6 without battery: no value", config::page::FirstInput, 0x40, 0, 3, false, false,
          {"value 0", "valid 0"}},
         {"input flag 6 with battery 37: the value", config::page::FirstInput, 0x40, 37, 3, false, false,
@@ -171,6 +172,7 @@ TEST_F(PollerTest, ReadingsWithoutValueOrKeyAndFailedReadsShowTheirResetValues)
          {"key labels plain", "key labels plain"}},
         {"controller time being edited: no state read", config::page::Scheduler, 0, 0, 3, false, true,
          {"computer time"}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

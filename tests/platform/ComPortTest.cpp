@@ -54,11 +54,13 @@ long long msSince(Clock::time_point t)
 TEST(ComPortNames, DevicePathOfAcceptedNames)
 {
     const std::pair<const char *, const char *> cases[] = {
+        // clang-format off
         {"COM1", "/dev/ttyS0"},       {"COM8", "/dev/ttyS7"},     {"COM10", "/dev/ttyS9"},
         {"ttyUSB0", "/dev/ttyUSB0"},  {"ttyACM3", "/dev/ttyACM3"}, {"ttyS0", "/dev/ttyS0"},
         {"pts/3", "/dev/pts/3"},      {"/dev/ttyUSB1", "/dev/ttyUSB1"}, {"/dev/pts/12", "/dev/pts/12"},
         {"rfcomm0", "/dev/rfcomm0"},  {"ttyAMA0", "/dev/ttyAMA0"}, {"ttyUSB10", "/dev/ttyUSB10"},
         {"ttymxc1", "/dev/ttymxc1"},  {"ttySAC2", "/dev/ttySAC2"},
+        // clang-format on
     };
     for (const auto &[name, path] : cases)
         EXPECT_EQ(TComPort::DevicePath(name), path) << name;
@@ -66,6 +68,7 @@ TEST(ComPortNames, DevicePathOfAcceptedNames)
 
 TEST(ComPortNames, EverythingElseIsRefused)
 {
+    // clang-format off
     const char *refused[] = {"",        "COM0",         "COM",          "COM1x",       "com1",
                              "tty",     "sda",          "watchdog",     "null",        "../etc/passwd",
                              "ttyS0/..", "pts/../../etc", "pts/",        "/tmp/ttyS0",  "/dev/../tmp/ttyS0",
@@ -74,6 +77,7 @@ TEST(ComPortNames, EverythingElseIsRefused)
                              "tty0",    "tty1",         "tty63",        "/dev/tty",    "/dev/tty12",
                              "console", "/dev/console", "ttyprintk",    "ttyUSB",      "ttyp0",
                              "ptmx",    "pts/ptmx",     "ttyCOM99",     "ttyS-1",      "ttyS0x"};
+    // clang-format on
     for (const char *name : refused)
         EXPECT_EQ(TComPort::DevicePath(name), "") << name;
 }

@@ -211,11 +211,13 @@ TEST(FileIo, WrittenFilesNeverCarrySetIdBits)
         mode_t old;
         mode_t written;
     } cases[] = {
+        // clang-format off
         {.what = "set-user-ID", .old = 04755, .written = 0755},
         {.what = "set-group-ID", .old = 02750, .written = 0750},
         {.what = "both", .old = 06640, .written = 0640},
         {.what = "neither", .old = 0604, .written = 0604},
         {.what = "owner only", .old = 0600, .written = 0600},
+        // clang-format on
     };
     for (const auto &c : cases) {
         writeText(file, "old");

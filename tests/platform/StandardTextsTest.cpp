@@ -76,6 +76,7 @@ TEST(StandardTexts, EnterPressesTheDefaultButtonAndTheSecondOneWhenAsked)
         QString defaultButton; // the one the box names; empty: Qt's choice
         int answer;
     } cases[] = {
+        // clang-format off
         {.what = "yes/no", .flags = MB_YESNO | MB_ICONQUESTION, .answer = IDYES},
         {.what = "yes/no, second", .flags = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, .defaultButton = "Нет",
          .answer = IDNO},
@@ -83,6 +84,7 @@ TEST(StandardTexts, EnterPressesTheDefaultButtonAndTheSecondOneWhenAsked)
          .defaultButton = "Нет", .answer = IDNO},
         {.what = "ok/cancel, second", .flags = MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2,
          .defaultButton = "Отмена", .answer = IDCANCEL},
+        // clang-format on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

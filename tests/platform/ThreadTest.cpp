@@ -267,11 +267,13 @@ protected:
 };
 
 constexpr QEvent::Type kUserInput[] = {
+    // clang-format off
     QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove,
     QEvent::Wheel,            QEvent::KeyPress,           QEvent::KeyRelease,          QEvent::Shortcut,
     QEvent::ShortcutOverride, QEvent::ContextMenu,        QEvent::InputMethod,         QEvent::TouchBegin,
     QEvent::TouchUpdate,      QEvent::TouchEnd,           QEvent::TabletPress,         QEvent::NativeGesture,
     QEvent::Drop,
+    // clang-format on
 };
 // What keeps the window alive and honest meanwhile.
 constexpr QEvent::Type kWindowUpkeep[] = {

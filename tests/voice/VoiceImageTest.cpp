@@ -185,6 +185,7 @@ TEST(VoiceImage, UnpackDropsEntriesOutsideTheLimits)
         std::vector<std::uint32_t> expectedCounts;         // per listed entry
         int dropped;
     } cases[] = {
+        // clang-format off
         {"count above capacity", {{0, 1500, VoiceCapacity + 1}, {1, 1500, 10}}, {0, 10}, 1},
         {"largest 24-bit count", {{3, 1500, 0xFFFFFF}}, {0}, 1},
         {"offset past the image", {{0, 0xFFFFFF, 2}, {1, end, 1}}, {0, 0}, 2},
@@ -197,6 +198,7 @@ TEST(VoiceImage, UnpackDropsEntriesOutsideTheLimits)
          {1000000, 1000000, 0, 2}, 1},
         {"empty entry with a wild offset", {{4, 0xFFFFFF, 0}, {5, 100, 3}}, {0, 3}, 0},
         {"entries beyond the events", {{98, 1500, 10}, {249, 1500, 10}}, {0, 0}, 0},
+        // clang-format on
     };
     VoiceBank bank;
     for (const auto &c : cases) {
