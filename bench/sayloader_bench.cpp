@@ -101,7 +101,8 @@ int main(int argc, char **argv)
     const long long wireBytes = 3LL * kOpeningSize + (5 + 93) + (5 + 6) + 2LL * kVoiceImageSize +
                                 2 * blocks * (kBlockOverhead + kBlockWriteReplySize);
     const double wire = wireBytes * 10.0 / baud;
-    const double leading = 4 * (form.ComPort1.Timeouts.ReadTotalMultiplier + form.ComPort1.Timeouts.ReadTotalConstant) / 1000.0;
+    const double leading = 4 * (form.ComPort1.Timeouts.ReadTotalMultiplier + form.ComPort1.Timeouts.ReadTotalConstant) /
+                           1000.0;
     std::printf("program 1 MiB at %d baud: %s\n", baud, form.ActionName->text().toUtf8().constData());
     std::printf("time %.3f s; wire %.3f s + leading reads %.3f s = %.3f s; ratio %.4f\n", seconds, wire, leading,
                 wire + leading, seconds / (wire + leading));

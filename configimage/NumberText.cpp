@@ -12,8 +12,14 @@
 namespace zmv::config {
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isSpace(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isSpace(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
 
 // Accumulates decimal digits from `i`, saturating; returns the magnitude.
 std::int64_t digitsValue(const QString &text, qsizetype &i)

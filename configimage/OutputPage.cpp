@@ -17,7 +17,10 @@ constexpr int kNodeFirstInput = 17;
 constexpr int kNodeFirstProfile = 43;
 constexpr char16_t kTab = u'\t';
 
-QString nodeText(const OutputSourceTexts &texts, int node) { return texts.NodeTexts.value(node); }
+QString nodeText(const OutputSourceTexts &texts, int node)
+{
+    return texts.NodeTexts.value(node);
+}
 
 // Item r of the reaction names; a value without a name is shown as a number.
 QString reactionName(const OutputSourceTexts &texts, unsigned r)

@@ -122,17 +122,10 @@ void LoadPerimeterPage(ZMVConfigImage &image, int p, PerimeterPageValues &v)
         v.RadioButtonPerimTouchAD = touchAD;
     };
     switch (image[r + ArmInMode]) {
-    case 0:
-        check(true, false, false);
-        break;
-    case 2:
-        check(false, false, true);
-        break;
-    case 3:
-        check(false, true, false);
-        break;
-    default:
-        break; // the radio buttons stay as the last perimeter left them
+    case 0: check(true, false, false); break;
+    case 2: check(false, false, true); break;
+    case 3: check(false, true, false); break;
+    default: break; // the radio buttons stay as the last perimeter left them
     }
     v.UpDownPerimDelayARM = std::min<int>(image[r + PerimDelayARM], kDelayMax);
     if (p >= 1)
@@ -140,15 +133,9 @@ void LoadPerimeterPage(ZMVConfigImage &image, int p, PerimeterPageValues &v)
 
     for (int i = 0; i < kInputCount; ++i) {
         switch (image.Bits(InputRecordAt(i) + input::PerimeterLinks, 2 * p, 2)) {
-        case 1:
-            v.CheckBoxInputLinkType[i] = Qt::PartiallyChecked;
-            break;
-        case 2:
-            v.CheckBoxInputLinkType[i] = Qt::Checked;
-            break;
-        default:
-            v.CheckBoxInputLinkType[i] = Qt::Unchecked;
-            break;
+        case 1: v.CheckBoxInputLinkType[i] = Qt::PartiallyChecked; break;
+        case 2: v.CheckBoxInputLinkType[i] = Qt::Checked; break;
+        default: v.CheckBoxInputLinkType[i] = Qt::Unchecked; break;
         }
     }
 

@@ -19,14 +19,20 @@ bool setPosition(int &position, int value, int min, int max)
     return true;
 }
 
-bool setBatteryBar(int &position, int value) { return setPosition(position, value, 0, kBatteryBarMax); }
+bool setBatteryBar(int &position, int value)
+{
+    return setPosition(position, value, 0, kBatteryBarMax);
+}
 bool setTemperatureBar(int &position, int value)
 {
     return setPosition(position, value, kTemperatureBarMin, kTemperatureBarMax);
 }
 
 // Setting an OutputAction byte from its two combos, and back.
-void storeAction(ZMVConfigImage &image, int offset, int out, int scn) { image[offset] = EncodeOutputAction(out, scn); }
+void storeAction(ZMVConfigImage &image, int offset, int out, int scn)
+{
+    image[offset] = EncodeOutputAction(out, scn);
+}
 void loadAction(const ZMVConfigImage &image, int offset, int &out, int &scn)
 {
     out = OutputActionOutput(image[offset]);
@@ -53,7 +59,8 @@ void SecondBatteryBorderRule(PowerPageValues &v)
 
 void TemperatHiBorderRule(PowerPageValues &v)
 {
-    if (setTemperatureBar(v.TrackBarTemperatHiBorder, std::clamp(v.TrackBarTemperatHiBorder, kHiBorderMin, kHiBorderMax)))
+    if (setTemperatureBar(v.TrackBarTemperatHiBorder,
+                          std::clamp(v.TrackBarTemperatHiBorder, kHiBorderMin, kHiBorderMax)))
         TemperatHiBorderRule(v);
     if (v.TrackBarTemperatLowBorder >= v.TrackBarTemperatHiBorder - kBorderGap &&
         setTemperatureBar(v.TrackBarTemperatLowBorder, v.TrackBarTemperatHiBorder - kBorderGap))

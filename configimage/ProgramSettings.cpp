@@ -64,7 +64,8 @@ int LoadProgramSettings(const QString &fileName, std::string &portName, const Po
     if (!acceptPortName || !acceptPortName(name))
         return 1;
     portName = name;
-    if (file.ReadChecked(record.data() + kCheckOffset, 4) < 0 || link::Get32(record.data() + kCheckOffset) != kProgramSettingsCheckWord)
+    if (file.ReadChecked(record.data() + kCheckOffset, 4) < 0 ||
+        link::Get32(record.data() + kCheckOffset) != kProgramSettingsCheckWord)
         return 1;
     return file.Close() ? 0 : 1;
 }

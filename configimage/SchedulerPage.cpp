@@ -26,9 +26,15 @@ unsigned timePart(const QString &time, int from)
     return value;
 }
 
-QString twoDigits(unsigned value) { return QString::number(value).rightJustified(2, u'0'); }
+QString twoDigits(unsigned value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
 
-QString timeText(unsigned hour, unsigned minute) { return twoDigits(hour) + u':' + twoDigits(minute); }
+QString timeText(unsigned hour, unsigned minute)
+{
+    return twoDigits(hour) + u':' + twoDigits(minute);
+}
 
 } // namespace
 

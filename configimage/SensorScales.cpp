@@ -55,14 +55,10 @@ std::optional<QString> SensorValueText(int sensorType, int raw, DiscreteUnit uni
         if (unit == DiscreteUnit::Volts)
             return FormatGeneral(RawToVolts(raw), 3, 2, decimalPoint) + QStringLiteral(" В");
         return FormatGeneral(RawToPercent(raw), 3, 2, decimalPoint) + QStringLiteral(" %");
-    case Analog:
-        return FormatGeneral(RawToLinear(scale, raw), 4, 2, decimalPoint);
-    case Tpx42:
-        return FormatGeneral(RawToLinear(scale, raw), 4, 2, decimalPoint) + QStringLiteral("° C");
-    case Tpx41:
-        return FormatGeneral(Tpx41Hundredths(raw) * 0.01, 3, 2, decimalPoint) + QStringLiteral("° C");
-    default:
-        return std::nullopt;
+    case Analog: return FormatGeneral(RawToLinear(scale, raw), 4, 2, decimalPoint);
+    case Tpx42: return FormatGeneral(RawToLinear(scale, raw), 4, 2, decimalPoint) + QStringLiteral("° C");
+    case Tpx41: return FormatGeneral(Tpx41Hundredths(raw) * 0.01, 3, 2, decimalPoint) + QStringLiteral("° C");
+    default: return std::nullopt;
     }
 }
 
@@ -89,8 +85,7 @@ std::optional<bool> SensorAlarmState(int activeLevel, int p, int lo, int hi)
         if (p <= lo)
             return false;
         return std::nullopt;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -10,8 +10,9 @@ void StoreSystemParamsPage(ZMVConfigImage &image, SystemParamsPageValues &v)
 {
     v.EditCALVAL = TrimBlanks(v.EditCALVAL, TextTrim::Both);
     const auto number = ParseWholeInteger(v.EditCALVAL);
-    const std::uint32_t calVal =
-        !number ? 0 : *number > kCalValMax ? kCalValMax : static_cast<std::uint32_t>(*number) & kCalValMax;
+    const std::uint32_t calVal = !number                ? 0
+                                 : *number > kCalValMax ? kCalValMax
+                                                        : static_cast<std::uint32_t>(*number) & kCalValMax;
     image.SetU32(kCalibration, (image.U32(kCalibration) & ~kCalValMax) | calVal);
     image.SetBits(kCalibration + CalDirBit / 8, CalDirBit % 8, 1, ComboField(v.ComboBoxCALDIR, 1));
     image.SetBits(kBatteryType, 0, 1, ComboField(v.ComboBoxBatteryType, 1));

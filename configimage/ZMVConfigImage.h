@@ -183,21 +183,39 @@ constexpr unsigned ComboField(int itemIndex, int width)
 }
 
 // Reaction byte: the reaction combo's item index as the whole byte.
-constexpr std::uint8_t EncodeReaction(int itemIndex) { return static_cast<std::uint8_t>(ComboField(itemIndex, 8)); }
-constexpr int DecodeReaction(std::uint8_t value) { return ComboIndex(value, kReactionItems); }
+constexpr std::uint8_t EncodeReaction(int itemIndex)
+{
+    return static_cast<std::uint8_t>(ComboField(itemIndex, 8));
+}
+constexpr int DecodeReaction(std::uint8_t value)
+{
+    return ComboIndex(value, kReactionItems);
+}
 
 // OutputAction: bits 0-2 the output, bits 3-7 the reaction.
 constexpr std::uint8_t EncodeOutputAction(int outputItem, int reactionItem)
 {
     return static_cast<std::uint8_t>(ComboField(outputItem, 3) | ComboField(reactionItem, 5) << 3);
 }
-constexpr int OutputActionOutput(std::uint8_t value) { return ComboIndex(value & 7u, kOutputItems); }
-constexpr int OutputActionReaction(std::uint8_t value) { return ComboIndex(value >> 3, kReactionItems); }
+constexpr int OutputActionOutput(std::uint8_t value)
+{
+    return ComboIndex(value & 7u, kOutputItems);
+}
+constexpr int OutputActionReaction(std::uint8_t value)
+{
+    return ComboIndex(value >> 3, kReactionItems);
+}
 
 // LanguageCode (2 bits) of `ComboBoxLang` ("Английский", "Русский", the third
 // language): the third item is code 3; code 2 also shows the third item.
-constexpr unsigned EncodeLanguageCode(int itemIndex) { return itemIndex == 2 ? 3u : ComboField(itemIndex, 2); }
-constexpr int DecodeLanguageCode(unsigned code) { return (code & 3u) == 3u ? 2 : static_cast<int>(code & 3u); }
+constexpr unsigned EncodeLanguageCode(int itemIndex)
+{
+    return itemIndex == 2 ? 3u : ComboField(itemIndex, 2);
+}
+constexpr int DecodeLanguageCode(unsigned code)
+{
+    return (code & 3u) == 3u ? 2 : static_cast<int>(code & 3u);
+}
 
 class ZMVConfigImage;
 
@@ -243,10 +261,7 @@ public:
 
     // Packed bits: `width` bits from bit `first` of the byte at `offset`.
     // Setting masks the value to the width and keeps every other bit.
-    unsigned Bits(int offset, int first, int width) const
-    {
-        return ((*this)[offset] >> first) & ((1u << width) - 1);
-    }
+    unsigned Bits(int offset, int first, int width) const { return ((*this)[offset] >> first) & ((1u << width) - 1); }
     void SetBits(int offset, int first, int width, unsigned value)
     {
         const unsigned mask = ((1u << width) - 1) << first;

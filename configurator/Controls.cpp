@@ -24,8 +24,7 @@ QComboBox *DropDownList(QWidget *parent, const char *name, const QStringList &it
     return box;
 }
 
-QComboBox *DropDown(QWidget *parent, const char *name, const QStringList &items, const QString &text,
-                    int maxLength)
+QComboBox *DropDown(QWidget *parent, const char *name, const QStringList &items, const QString &text, int maxLength)
 {
     auto *box = Make<QComboBox>(parent, name);
     box->setEditable(true);
@@ -158,8 +157,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // After the edit has placed its caret for the click.
-        if (event->type() != QEvent::MouseButtonRelease
-            || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        if (event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
         auto *edit = static_cast<QLineEdit *>(watched);
         if (edit->inputMask().isEmpty() || edit->hasSelectedText())

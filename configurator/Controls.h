@@ -31,8 +31,7 @@ W *Make(QWidget *parent, const char *name, Args &&...args)
 // A drop-down list that offers only its items.
 QComboBox *DropDownList(QWidget *parent, const char *name, const QStringList &items = {});
 // An editable combo box with suggestions.
-QComboBox *DropDown(QWidget *parent, const char *name, const QStringList &items, const QString &text,
-                    int maxLength);
+QComboBox *DropDown(QWidget *parent, const char *name, const QStringList &items, const QString &text, int maxLength);
 QCheckBox *Check(QWidget *parent, const char *name, const QString &caption, bool allowGrayed = false);
 // Labels show their texts as plain text, never as markup.
 QLabel *Label(QWidget *parent, const char *name, const QString &caption);

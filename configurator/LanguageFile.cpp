@@ -36,14 +36,15 @@ int linesRead(const Step &step)
     case Op::Items:
     case Op::NewItems:
     case Op::Entries:
-    case Op::SpacedEntries:
-        return step.count;
-    default:
-        return step.line < 0 ? 0 : 1;
+    case Op::SpacedEntries: return step.count;
+    default: return step.line < 0 ? 0 : 1;
     }
 }
 
-QString spacedText(const QString &text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
+QString spacedText(const QString &text)
+{
+    return QLatin1Char(' ') + text + QLatin1Char(' ');
+}
 
 QString unspaced(QString text)
 {
@@ -171,7 +172,8 @@ void captionTool(QToolButton *button, const QString &caption)
     if (QAction *action = button->defaultAction()) {
         button->removeAction(action); // no longer the default action
         QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
-        QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+        QObject::connect(action, &QAction::changed, button,
+                         [button, action] { button->setEnabled(action->isEnabled()); });
         button->setEnabled(action->isEnabled());
     }
     button->setText(caption);
@@ -180,8 +182,7 @@ void captionTool(QToolButton *button, const QString &caption)
 // One application of a file to a window.
 class Applier {
 public:
-    Applier(QWidget &window, FormTexts &texts, const QStringList &lines)
-        : window_(window), texts_(texts), lines_(lines)
+    Applier(QWidget &window, FormTexts &texts, const QStringList &lines) : window_(window), texts_(texts), lines_(lines)
     {
         // One walk over the window instead of a search per step; a name that
         // occurs twice finds nothing.

@@ -44,8 +44,7 @@ public:
             copy(QLatin1String(target), QLatin1String(source));
     }
     // target<n><suffix> takes source<n><sourceSuffix>, n from 1 to count.
-    void numberedCopies(const char *target, const char *suffix, const char *source, const char *sourceSuffix,
-                        int count)
+    void numberedCopies(const char *target, const char *suffix, const char *source, const char *sourceSuffix, int count)
     {
         for (int n = 1; n <= count; ++n)
             copy(numbered(target, n, suffix), numbered(source, n, sourceSuffix));
@@ -110,7 +109,9 @@ void addFrame(MapBuilder &m)
     // The tree block: nodes 0-11 from lines 20-31, line 32 unused, nodes
     // 12-41 from lines 33-62, node 51 from line 63; the profiles keep theirs.
     for (int node = 0; node <= 41; ++node)
-        m.add({.op = Op::Node, .line = node <= 11 ? 20 + node : 21 + node, .target = QStringLiteral("TreeView1"),
+        m.add({.op = Op::Node,
+               .line = node <= 11 ? 20 + node : 21 + node,
+               .target = QStringLiteral("TreeView1"),
                .index = node});
     m.add({.op = Op::Node, .line = 63, .target = QStringLiteral("TreeView1"), .index = 51});
     m.act(Op::ExtendNode0, "TreeView1");
@@ -180,7 +181,8 @@ void addConnectionPages(MapBuilder &m)
                      "CheckBoxMaskDDisarm3", "CheckBoxMaskDArm4", "CheckBoxMaskDDisarm4"});
     m.numberedCopies("CheckBoxMaskSInput", "", "CheckBoxMaskDInput", "", 16);
     for (const char *twin : {"Power", "Test", "Arm", "Disarm"})
-        m.copy(QStringLiteral("CheckBoxMaskS") + QLatin1String(twin), QStringLiteral("CheckBoxMaskD") + QLatin1String(twin));
+        m.copy(QStringLiteral("CheckBoxMaskS") + QLatin1String(twin),
+               QStringLiteral("CheckBoxMaskD") + QLatin1String(twin));
     m.copies({"CheckBoxMaskSRestrictedArm"}, "CheckBoxMaskCRestrictedArm");
     for (int n = 2; n <= 4; ++n) {
         m.copy(numbered("CheckBoxMaskSArm", n), numbered("CheckBoxMaskDArm", n));
@@ -238,11 +240,14 @@ void addPerimeterPages(MapBuilder &m)
     m.spaced(266, {"GroupBoxProtectModeLink"});
     m.numberedCopies("CheckBoxRestrArmMode", "", "CheckBoxMaskDInput", "", 16);
     m.spaced(267, {"GroupBox4", "GroupBox5", "GroupBox7", "GroupBox43"});
-    m.entryCaptions({"Label29", "Label9", "Label53", "Label58", "Label59", "Label60", "Label61"}, &FormTexts::OutputNames);
-    m.entryCaptions({"Label13", "Label11", "Label43", "Label44", "Label45", "Label46", "Label47"}, &FormTexts::OutputNames);
+    m.entryCaptions({"Label29", "Label9", "Label53", "Label58", "Label59", "Label60", "Label61"},
+                    &FormTexts::OutputNames);
+    m.entryCaptions({"Label13", "Label11", "Label43", "Label44", "Label45", "Label46", "Label47"},
+                    &FormTexts::OutputNames);
     m.entryCaptions({"Label154", "Label153", "Label155", "Label156", "Label158", "Label159", "Label160"},
                     &FormTexts::OutputNames);
-    m.entryCaptions({"Label20", "Label18", "Label62", "Label63", "Label64", "Label65", "Label71"}, &FormTexts::OutputNames);
+    m.entryCaptions({"Label20", "Label18", "Label62", "Label63", "Label64", "Label65", "Label71"},
+                    &FormTexts::OutputNames);
     for (const char *prefix : {"ComboBoxCDtoRele", "ComboBoxArmToRele", "ComboBoxRAtoRele", "ComboBoxDisarmToRele"})
         m.numberedMirrors(prefix, 7, &FormTexts::ReactionNames);
     m.fixedHeader("StringGrid1", 0, QStringLiteral("#"));
@@ -262,8 +267,10 @@ void addPerimeterPages(MapBuilder &m)
     m.text(284, &FormTexts::RedirectCaptionPrefix);
     m.fixedHeader("StringGridPerimTouch", 0, QStringLiteral("#"));
     for (int column : {1, 2})
-        m.add({.op = Op::CopyHeader, .target = QStringLiteral("StringGridPerimTouch"),
-               .source = QStringLiteral("StringGrid1"), .index = column});
+        m.add({.op = Op::CopyHeader,
+               .target = QStringLiteral("StringGridPerimTouch"),
+               .source = QStringLiteral("StringGrid1"),
+               .index = column});
     m.spaced(285, {"GroupBoxLinkedInsToPers"});
     m.numberedCopies("CheckBoxInput", "LinkType", "CheckBoxMaskDInput", "", 16);
     m.copies({"GroupBox48"}, "GroupBox4");

@@ -79,9 +79,14 @@ void TForm1::buildLiveDisplay()
     liveWidgets_.Status = {s->ProgressBarSignalQuality, s->LabelGSMState, s->LabelBalans,
                            s->PanelArmDisarmStatus,     s->PanelLed,      s->PanelOut};
     PowerPage *p = Panel3;
-    liveWidgets_.Power = {p->Label17,         p->ProgressBarBatCharge,        p->LabelBatMsg,
-                          p->LabelMainPower,  p->ProgressBarMainPower,        p->LabelTemperature,
-                          p->ProgressBarModemTemperature, p->LabelTempCurVal};
+    liveWidgets_.Power = {p->Label17,
+                          p->ProgressBarBatCharge,
+                          p->LabelBatMsg,
+                          p->LabelMainPower,
+                          p->ProgressBarMainPower,
+                          p->LabelTemperature,
+                          p->ProgressBarModemTemperature,
+                          p->LabelTempCurVal};
     liveWidgets_.Input = {Panel6->ProgressBarCurrentVal};
     liveWidgets_.Clock = {Panel2->MaskEditContrCurTime, Panel2->MaskEditPCCurTime};
     liveWidgets_.Keys = {PanelPerimeters->LabelPerimetersActionDiscription, touchMessage, PanelPerimeters->Title,
@@ -126,8 +131,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             MaskEditContrCurTimeEnter();
         else if (event->type() == QEvent::FocusOut)
             MaskEditContrCurTimeExit();
-    } else if (watched == Panel2->ButtonSetClock && event->type() == QEvent::MouseButtonPress
-               && Panel2->ButtonSetClock->isEnabled()) {
+    } else if (watched == Panel2->ButtonSetClock && event->type() == QEvent::MouseButtonPress &&
+               Panel2->ButtonSetClock->isEnabled()) {
         Button2MouseDown();
         return true;
     }

@@ -176,8 +176,8 @@ QStringList TForm1::AcceptedVersionList() const
 operations::IdentificationLabels TForm1::Identification()
 {
     StatusPage *p = Panel10;
-    return {p->iDeviceNameLabel, p->iModificationLabel, p->iHardVerLabel, p->iSoftVerLabel, p->iDateLabel,
-            p->iLabelCountryCode, p->iLabelDevSN,       p->iLabelDevSNLocked, p->iGSMIMEILabel, p->iBLLabel};
+    return {p->iDeviceNameLabel,  p->iModificationLabel, p->iHardVerLabel,     p->iSoftVerLabel, p->iDateLabel,
+            p->iLabelCountryCode, p->iLabelDevSN,        p->iLabelDevSNLocked, p->iGSMIMEILabel, p->iBLLabel};
 }
 
 bool TForm1::ClearModesMemoryRequested() const
@@ -409,9 +409,9 @@ void TForm1::buildClient()
     PanelProfileMain = new ProfilesPage(area);
     PanelProfile = new ProfilePage(area);
     Panel11 = new SysParPage(area);
-    for (PagePanel *panel : std::initializer_list<PagePanel *>{
-             Panel10, Panel1, Panel5, Panel2, Panel3, PanelPerimeters, Panel7, Panel6, Panel8, Panel9, Panel12,
-             PanelProfileMain, PanelProfile, Panel11})
+    for (PagePanel *panel :
+         std::initializer_list<PagePanel *>{Panel10, Panel1, Panel5, Panel2, Panel3, PanelPerimeters, Panel7, Panel6,
+                                            Panel8, Panel9, Panel12, PanelProfileMain, PanelProfile, Panel11})
         pages_->addWidget(panel);
     HiddenPanels = {
         new HiddenPanel("PanelControlPhones", QStringLiteral("Управляющие телефоны"), area),
@@ -527,7 +527,8 @@ void TForm1::buildTree()
     for (const TreeLine &line : ParseTreeText(BuiltInTreeText())) {
         while (parents.size() > line.Level)
             parents.removeLast();
-        QTreeWidgetItem *item = parents.isEmpty() ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(parents.last());
+        QTreeWidgetItem *item = parents.isEmpty() ? new QTreeWidgetItem(TreeView1)
+                                                  : new QTreeWidgetItem(parents.last());
         item->setText(0, line.Text);
         item->setData(0, Qt::UserRole, int(nodes_.size()));
         nodes_.append(item);
@@ -812,8 +813,8 @@ void TForm1::FactoryConfigExecute()
     if (MessageBox(this,
                    QStringLiteral("Конфигурация контроллера и текущая конфигурация будут заменены заводской.\n"
                                   "Продолжить?"),
-                   QStringLiteral("Восстановить заводскую конфигурацию"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
-        != IDYES)
+                   QStringLiteral("Восстановить заводскую конфигурацию"),
+                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     operations_->FactoryReset();
 }
@@ -827,8 +828,8 @@ void TForm1::ComPortConfigExecute() { if (operations_) operations_->ChoosePort()
 void TForm1::FileNew1Execute()
 {
     if (MessageBox(this, QStringLiteral("Текущая конфигурация будет заменена стандартной.\nПродолжить?"),
-                   QStringLiteral("Установить стандартную конфигурацию"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
-        != IDYES)
+                   QStringLiteral("Установить стандартную конфигурацию"),
+                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     files_->New();
 }

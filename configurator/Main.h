@@ -64,8 +64,8 @@ public:
 
     // --- Frame ---------------------------------------------------------------
     QAction *FileNew1, *FileOpen1, *FileSave1, *N7;
-    QAction *ComPortConfig, *Programm, *ReadConf, *CompareConf, *ReadIMEICode, *Reconfigurate, *Reset,
-        *FactoryConfig, *Abaut;
+    QAction *ComPortConfig, *Programm, *ReadConf, *CompareConf, *ReadIMEICode, *Reconfigurate, *Reset, *FactoryConfig,
+        *Abaut;
     QToolBar *ToolBar1;
     QTreeWidget *TreeView1;
     QLabel *TMPLabel;

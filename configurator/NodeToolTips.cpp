@@ -8,9 +8,7 @@
 
 namespace zmv::configurator {
 
-NodeToolTips::NodeToolTips(QTreeWidget *tree)
-    : QObject(tree)
-    , tree_(tree)
+NodeToolTips::NodeToolTips(QTreeWidget *tree) : QObject(tree), tree_(tree)
 {
     tree->viewport()->installEventFilter(this);
 }

@@ -14,8 +14,7 @@ void countForSize(QWidget *panel, bool counts)
 
 } // namespace
 
-PageScrollArea::PageScrollArea(QWidget *parent)
-    : QScrollArea(parent)
+PageScrollArea::PageScrollArea(QWidget *parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("PageScroll"));
     setFrameShape(QFrame::NoFrame);

@@ -77,10 +77,11 @@ QSize PageStack::minimumSize() const
             QSize s(0, 0);
             if (policy.horizontalPolicy() != QSizePolicy::Ignored)
                 s.setWidth(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag ? least.width()
-                                                                                : std::max(hint.width(), least.width()));
+                                                                               : std::max(hint.width(), least.width()));
             if (policy.verticalPolicy() != QSizePolicy::Ignored)
-                s.setHeight(policy.verticalPolicy() & QSizePolicy::ShrinkFlag ? least.height()
-                                                                               : std::max(hint.height(), least.height()));
+                s.setHeight(policy.verticalPolicy() & QSizePolicy::ShrinkFlag
+                                ? least.height()
+                                : std::max(hint.height(), least.height()));
             s = s.boundedTo(panel->maximumSize());
             if (panel->minimumWidth() > 0)
                 s.setWidth(panel->minimumWidth());

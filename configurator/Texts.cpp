@@ -26,16 +26,16 @@ FormTexts BuiltInFormTexts()
     t.ComPortCaption = QStringLiteral("Выбор COM порта");
     t.AboutVersionsCaption = QStringLiteral("для версий устройства");
     t.AboutCaption = QStringLiteral("О программе");
-    t.OutputNames = QStringList{QStringLiteral("Реле 1"), QStringLiteral("Реле 2")}
-                    + numbered(QStringLiteral("Выход "), 1, 5);
+    t.OutputNames = QStringList{QStringLiteral("Реле 1"), QStringLiteral("Реле 2")} +
+                    numbered(QStringLiteral("Выход "), 1, 5);
     t.ReactionNames = QStringList{QStringLiteral("Нет реакции"), QStringLiteral("Включить"),
-                                  QStringLiteral("Выключить")}
-                      + numbered(QStringLiteral("сценарий "), 1, 14);
+                                  QStringLiteral("Выключить")} +
+                      numbered(QStringLiteral("сценарий "), 1, 14);
     t.ActionNames = QStringList{QStringLiteral("Нет действия"), QStringLiteral("Перейти в реж. Охрана"),
-                                QStringLiteral("Перейти в реж. Наблюдение"),
-                                QStringLiteral("Управление Реле 1"), QStringLiteral("Управление Реле 2")}
-                    + numbered(QStringLiteral("Управление Выходом "), 1, 5)
-                    + numbered(QStringLiteral("Применить профиль "), 1, 8);
+                                QStringLiteral("Перейти в реж. Наблюдение"), QStringLiteral("Управление Реле 1"),
+                                QStringLiteral("Управление Реле 2")} +
+                    numbered(QStringLiteral("Управление Выходом "), 1, 5) +
+                    numbered(QStringLiteral("Применить профиль "), 1, 8);
     t.LedFunctionNames = QStringList{
         QStringLiteral("Показывать состояние входов 1-8 на индикаторах In1-In8"),
         QStringLiteral("Показывать уровень GSM сигнала на индикаторах In1-In8"),
@@ -76,8 +76,14 @@ const std::array<QString, kAcceptedVersionCount> &AcceptedVersions()
     return versions;
 }
 
-QString ApplicationTitle() { return QStringLiteral("ZMV Configurator"); }
-QString MainWindowCaption() { return QStringLiteral("Конфигуратор GSM контроллера ZMV640"); }
+QString ApplicationTitle()
+{
+    return QStringLiteral("ZMV Configurator");
+}
+QString MainWindowCaption()
+{
+    return QStringLiteral("Конфигуратор GSM контроллера ZMV640");
+}
 
 QByteArray BuiltInTreeText()
 {
@@ -224,8 +230,8 @@ QStringList OutputItems()
 
 QStringList ReactionItems()
 {
-    return QStringList{QStringLiteral("нет реакции"), QStringLiteral("включить"), QStringLiteral("выключить")}
-           + numbered(QStringLiteral("сценарий "), 1, 14);
+    return QStringList{QStringLiteral("нет реакции"), QStringLiteral("включить"), QStringLiteral("выключить")} +
+           numbered(QStringLiteral("сценарий "), 1, 14);
 }
 
 QStringList ProfileChoiceItems()
@@ -235,9 +241,9 @@ QStringList ProfileChoiceItems()
 
 QStringList PerimeterChoiceItems()
 {
-    return numbered(QStringLiteral("Периметр "), 1, 4)
-           + QStringList{QStringLiteral("Периметр 1 и 2"), QStringLiteral("Периметр 3 и 4"),
-                         QStringLiteral("Все периметры")};
+    return numbered(QStringLiteral("Периметр "), 1, 4) + QStringList{QStringLiteral("Периметр 1 и 2"),
+                                                                     QStringLiteral("Периметр 3 и 4"),
+                                                                     QStringLiteral("Все периметры")};
 }
 
 } // namespace zmv::configurator

@@ -32,15 +32,14 @@ QSize wrappedSize(const QFontMetrics &metrics, const QString &text, int wrapWidt
 
 WrapCheckBox::WrapCheckBox(const QString &caption, int wrapWidth, QWidget *parent)
     : QCheckBox(caption, parent), wrapWidth_(wrapWidth)
-{
-}
+{}
 
 int WrapCheckBox::textIndent() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this)
-           + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+    return style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this) +
+           style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
 }
 
 QRect WrapCheckBox::textRect(const QRect &within) const
@@ -149,8 +148,7 @@ void WrapComboBox::paintEvent(QPaintEvent *)
 
 WrapGroupBox::WrapGroupBox(const QString &title, int wrapWidth, QWidget *parent)
     : QGroupBox(title, parent), wrapWidth_(wrapWidth)
-{
-}
+{}
 
 QRect WrapGroupBox::titleRect() const
 {
@@ -192,11 +190,8 @@ bool WrapGroupBox::event(QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutRequest:
-    case QEvent::ContentsRectChange:
-        reserveTitle();
-        break;
-    default:
-        break;
+    case QEvent::ContentsRectChange: reserveTitle(); break;
+    default: break;
     }
     return handled;
 }
@@ -207,7 +202,8 @@ QSize WrapGroupBox::minimumSizeHint() const
     initStyleOption(&option);
     const QSize title = wrappedSize(fontMetrics(), this->title(), wrapWidth_);
     const QSize size = style()->sizeFromContents(
-        QStyle::CT_GroupBox, &option, QSize(title.width() + fontMetrics().horizontalAdvance(u' '), title.height()), this);
+        QStyle::CT_GroupBox, &option, QSize(title.width() + fontMetrics().horizontalAdvance(u' '), title.height()),
+        this);
     return size.expandedTo(QWidget::minimumSizeHint());
 }
 

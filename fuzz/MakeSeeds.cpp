@@ -107,13 +107,13 @@ int main(int argc, char **argv)
     ok = voice::SaveVoiceSettings(at("sld/com5.cfg"), "COM5") == 0 && ok;
     ok = voice::SaveVoiceSettings(at("sld/usb.cfg"), "ttyUSB0") == 0 && ok;
 
-    ok = put(at("lng/numbered-crlf.txt"),
-             zmv::test::TextFileBytes(numberedLines(configurator::LanguageSignature(), configurator::kLanguageLineCount, "L"),
-                      "\r\n")) && ok;
+    ok = put(at("lng/numbered-crlf.txt"), zmv::test::TextFileBytes(numberedLines(configurator::LanguageSignature(),
+                                                                                 configurator::kLanguageLineCount, "L"),
+                                                                   "\r\n")) &&
+         ok;
     ok = put(at("lng/built-in-lf.txt"), zmv::test::TextFileBytes(builtInLanguageLines(), "\n")) && ok;
 
-    QStringList voiceLines =
-        numberedLines(voice::VoiceLanguageSignature(), voice::kVoiceLanguageLineCount, "V");
+    QStringList voiceLines = numberedLines(voice::VoiceLanguageSignature(), voice::kVoiceLanguageLineCount, "V");
     ok = put(at("vcelng/numbered-crlf.txt"), zmv::test::TextFileBytes(voiceLines, "\r\n")) && ok;
     const QStringList messages = link::DefaultLinkMessages();
     for (int i = 0; i < messages.size(); ++i)

@@ -73,7 +73,7 @@ inline std::string CheckVoiceLanguageFile(const QString &directory, std::span<co
     std::optional<QStringList> used;
     try {
         return CheckLanguageLines(directory + QStringLiteral("/Vcelng.txt"), input, format,
-                                 &voice::ReadVoiceLanguageFile, used);
+                                  &voice::ReadVoiceLanguageFile, used);
     } catch (const std::exception &e) {
         return std::string("a readable file threw: ") + e.what();
     }

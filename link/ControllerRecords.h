@@ -123,7 +123,10 @@ extern const DeviceIdent BlankDeviceIdent;
 
 // ---- DeviceState -----------------------------------------------------------
 
-inline int SignalLevel(const DeviceState &s) { return s.SignalFlags & 0x1F; }
+inline int SignalLevel(const DeviceState &s)
+{
+    return s.SignalFlags & 0x1F;
+}
 // Perimeter p = 1..4.
 inline PerimeterMode PerimeterModeOf(const DeviceState &s, int p)
 {
@@ -133,18 +136,36 @@ inline bool InputValuesCurrent(const DeviceState &s)
 {
     return (s.SignalFlags & 0x20) || ((s.SignalFlags & 0x40) && s.BatteryCharge != 0);
 }
-inline bool TemperatureValid(const DeviceState &s) { return s.ValidFlags & 0x01; }
-inline bool BalanceValid(const DeviceState &s) { return s.ValidFlags & 0x02; }
+inline bool TemperatureValid(const DeviceState &s)
+{
+    return s.ValidFlags & 0x01;
+}
+inline bool BalanceValid(const DeviceState &s)
+{
+    return s.ValidFlags & 0x02;
+}
 // Input n = 1..16.
-inline bool InputLedOn(const DeviceState &s, int n) { return (s.InputLeds >> (n - 1)) & 1; }
+inline bool InputLedOn(const DeviceState &s, int n)
+{
+    return (s.InputLeds >> (n - 1)) & 1;
+}
 // Output 0..6: relay 1, relay 2, output 1..5.
-inline bool OutputLedOn(const DeviceState &s, int output) { return (s.OutputLeds >> output) & 1; }
-inline int MainsTenthsOfVolt(const DeviceState &s) { return s.MainsVoltage < 5 ? 0 : s.MainsVoltage; }
+inline bool OutputLedOn(const DeviceState &s, int output)
+{
+    return (s.OutputLeds >> output) & 1;
+}
+inline int MainsTenthsOfVolt(const DeviceState &s)
+{
+    return s.MainsVoltage < 5 ? 0 : s.MainsVoltage;
+}
 BatteryStatus BatteryStatusOf(const DeviceState &s);
 
 // ---- TouchKeyReply ---------------------------------------------------------
 
-inline bool KeyValid(const TouchKeyReply &r) { return (r.Flags & 0x03) == 0x03; }
+inline bool KeyValid(const TouchKeyReply &r)
+{
+    return (r.Flags & 0x03) == 0x03;
+}
 // 16 upper-case hexadecimal digits, byte 0 first.
 QString KeyCodeText(const TouchKeyReply &r);
 
@@ -152,8 +173,9 @@ QString KeyCodeText(const TouchKeyReply &r);
 
 inline ClockSetRecord MakeClockSetRecord(int year, int month, int day, int hour, int minute, int second)
 {
-    return {static_cast<std::uint8_t>(year % 100), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day),
-            static_cast<std::uint8_t>(hour),       static_cast<std::uint8_t>(minute), static_cast<std::uint8_t>(second)};
+    return {static_cast<std::uint8_t>(year % 100), static_cast<std::uint8_t>(month),
+            static_cast<std::uint8_t>(day),        static_cast<std::uint8_t>(hour),
+            static_cast<std::uint8_t>(minute),     static_cast<std::uint8_t>(second)};
 }
 
 inline ControlCommand MakeControlCommand(ControlKind kind, int index, int value = 0)

@@ -85,7 +85,10 @@ int BuildBlockWrite(std::uint8_t *frame, std::uint8_t command, std::uint32_t add
 int BuildBlockRead(std::uint8_t *frame, std::uint8_t command, std::uint32_t address, int count);
 
 // Little-endian access.
-inline std::uint16_t Get16(const std::uint8_t *p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+inline std::uint16_t Get16(const std::uint8_t *p)
+{
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 inline std::uint32_t Get32(const std::uint8_t *p)
 {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |

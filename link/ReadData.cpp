@@ -44,9 +44,7 @@ bool isSingleMode(int mode)
 } // namespace
 
 TReadData::TReadData(bool CreateSuspended, const TReadDataRequest &request)
-    : TThread(true)
-    , request_(request)
-    , messages_(request.Messages ? request.Messages : &OwnMessages)
+    : TThread(true), request_(request), messages_(request.Messages ? request.Messages : &OwnMessages)
 {
     ReturnValue = 1;
     FillDefaultMessages(&OwnMessages);
@@ -347,8 +345,7 @@ void TReadData::run()
                     ShowStatus(Message(lmCompareDiffers), clRed);
                 }
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     } else if (isSingleMode(mode)) {

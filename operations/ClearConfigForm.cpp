@@ -17,10 +17,12 @@ TFormClearConfig::TFormClearConfig(QWidget *owner, int count, int stepMs)
     setWindowTitle(QStringLiteral("Сброс конфигурации"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral(
-        "Через указанное время будет произведен сброс параметров конфигурации к заводским, пароль защиты "
-        "конфигурации будет сброшен. Не отключайте контроллер от PC, связь не должна прерываться, иначе процедуру "
-        "сброса придется повторить сначала."), this);
+    Label1 = new QLabel(
+        QStringLiteral(
+            "Через указанное время будет произведен сброс параметров конфигурации к заводским, пароль защиты "
+            "конфигурации будет сброшен. Не отключайте контроллер от PC, связь не должна прерываться, иначе процедуру "
+            "сброса придется повторить сначала."),
+        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText);

@@ -13,12 +13,10 @@
 
 namespace zmv::operations {
 
-TFormCOMPortConfig::TFormCOMPortConfig(TComPort &port, std::function<void(const QString &)> showPort,
-                                       QWidget *owner)
-    : QDialog(owner)
-    , OpenErrorText(QStringLiteral("Не возможно открыть указанный COM порт, возможно он занят другим приложением."))
-    , port_(port)
-    , showPort_(std::move(showPort))
+TFormCOMPortConfig::TFormCOMPortConfig(TComPort &port, std::function<void(const QString &)> showPort, QWidget *owner)
+    : QDialog(owner),
+      OpenErrorText(QStringLiteral("Не возможно открыть указанный COM порт, возможно он занят другим приложением.")),
+      port_(port), showPort_(std::move(showPort))
 {
     setObjectName(QStringLiteral("FormCOMPortConfig"));
     auto *outer = new QVBoxLayout(this);
@@ -86,8 +84,9 @@ void ChooseComPort(DeviceWindow &window, DeviceOperations &poller)
     const bool startPending = window.StopPollerTimer();
     poller.StopPoller();
     {
-        TFormCOMPortConfig dialog(window.Port(), [&window](const QString &text) { window.SetStatusPanelText(1, text); },
-                                  window.DialogOwner());
+        TFormCOMPortConfig dialog(
+            window.Port(), [&window](const QString &text) { window.SetStatusPanelText(1, text); },
+            window.DialogOwner());
         dialog.setWindowTitle(window.ComPortCaption());
         dialog.OpenErrorText = window.ComPortOpenErrorText();
         ShowModal(dialog);

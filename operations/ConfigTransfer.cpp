@@ -7,9 +7,8 @@
 
 namespace zmv::operations {
 
-const char16_t kInvalidConfigurationText[] =
-    u"Контроллер не содержит достоверную конфигурацию.\n"
-    u"Настройте параметры как необходимо и запрограммируйте конфигурацию.";
+const char16_t kInvalidConfigurationText[] = u"Контроллер не содержит достоверную конфигурацию.\n"
+                                             u"Настройте параметры как необходимо и запрограммируйте конфигурацию.";
 
 namespace {
 
@@ -42,8 +41,8 @@ bool prepareWrite(DeviceSequence &sequence)
 // Texts of at most `width` characters, up to a zero byte.
 bool sameText(const std::uint8_t *a, const std::uint8_t *b, int width)
 {
-    return strnlen(reinterpret_cast<const char *>(a), width) == strnlen(reinterpret_cast<const char *>(b), width)
-           && std::memcmp(a, b, strnlen(reinterpret_cast<const char *>(a), width)) == 0;
+    return strnlen(reinterpret_cast<const char *>(a), width) == strnlen(reinterpret_cast<const char *>(b), width) &&
+           std::memcmp(a, b, strnlen(reinterpret_cast<const char *>(a), width)) == 0;
 }
 
 } // namespace
@@ -52,8 +51,8 @@ bool HoldsValidConfiguration(const config::ZMVConfigImage &image)
 {
     // The factory block is the first area of a fresh factory image.
     const std::uint8_t *fresh = config::DefaultMainBlock.data();
-    return image[config::kFormatMarker] == fresh[config::kFormatMarker]
-           && sameText(image.data() + config::kVersionMarker, fresh + config::kVersionMarker, 8);
+    return image[config::kFormatMarker] == fresh[config::kFormatMarker] &&
+           sameText(image.data() + config::kVersionMarker, fresh + config::kVersionMarker, 8);
 }
 
 void ProgramConfiguration(DeviceWindow &window, DeviceOperations &poller)
@@ -61,8 +60,8 @@ void ProgramConfiguration(DeviceWindow &window, DeviceOperations &poller)
     DeviceSequence sequence(window, poller);
     if (!prepareWrite(sequence))
         return;
-    int result =
-        sequence.TransferArea(rmProgramArea, link::faMainConfig, mainArea(window), config::kMainConfigSize, kLabel);
+    int result = sequence.TransferArea(rmProgramArea, link::faMainConfig, mainArea(window), config::kMainConfigSize,
+                                       kLabel);
     if (result == 0 && window.ClearModesMemoryRequested())
         result = clearModesMemory(sequence);
     if (result != 0)
@@ -77,8 +76,8 @@ void ReconfigureConfiguration(DeviceWindow &window, DeviceOperations &poller)
     DeviceSequence sequence(window, poller);
     if (!prepareWrite(sequence))
         return;
-    const int result =
-        sequence.TransferArea(rmProgramArea, link::faMainConfig, mainArea(window), config::kMainConfigSize, kLabel);
+    const int result = sequence.TransferArea(rmProgramArea, link::faMainConfig, mainArea(window),
+                                             config::kMainConfigSize, kLabel);
     // A controller told to apply a half-written area 1 would run it: the
     // apply follows only a complete write, and the failure text stays.
     if (result != 0)

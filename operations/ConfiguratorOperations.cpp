@@ -39,12 +39,30 @@ void ConfiguratorOperations::StopPoller()
     ended.reset();
 }
 
-void ConfiguratorOperations::Program() { ProgramConfiguration(window_, *this); }
-void ConfiguratorOperations::Reconfigure() { ReconfigureConfiguration(window_, *this); }
-void ConfiguratorOperations::Read() { ReadConfiguration(window_, *this); }
-void ConfiguratorOperations::Compare() { CompareConfiguration(window_, *this); }
-void ConfiguratorOperations::Restart() { RestartController(window_, *this); }
-void ConfiguratorOperations::ReadImei() { CopyImeiToClipboard(window_, *this); }
+void ConfiguratorOperations::Program()
+{
+    ProgramConfiguration(window_, *this);
+}
+void ConfiguratorOperations::Reconfigure()
+{
+    ReconfigureConfiguration(window_, *this);
+}
+void ConfiguratorOperations::Read()
+{
+    ReadConfiguration(window_, *this);
+}
+void ConfiguratorOperations::Compare()
+{
+    CompareConfiguration(window_, *this);
+}
+void ConfiguratorOperations::Restart()
+{
+    RestartController(window_, *this);
+}
+void ConfiguratorOperations::ReadImei()
+{
+    CopyImeiToClipboard(window_, *this);
+}
 
 void ConfiguratorOperations::FactoryReset()
 {
@@ -60,7 +78,10 @@ bool ConfiguratorOperations::pollerLostLink() const
     // outcome.
     return PanelPoller && PanelPoller->Cycles.load() > 0 && PanelPoller->Connected.load() == 0;
 }
-void ConfiguratorOperations::ChoosePort() { ChooseComPort(window_, *this); }
+void ConfiguratorOperations::ChoosePort()
+{
+    ChooseComPort(window_, *this);
+}
 
 void ConfiguratorOperations::SendControlCommand(const ControlCommand &command)
 {

@@ -10,8 +10,8 @@ namespace zmv::operations {
 namespace {
 
 // The clock settings keep the page shown and switch the device actions.
-constexpr SequenceSteps kClockSteps{.label = StatusTarget::ActionName, .selectStatusPage = false,
-                                    .switchActions = true};
+constexpr SequenceSteps kClockSteps{
+    .label = StatusTarget::ActionName, .selectStatusPage = false, .switchActions = true};
 
 // Identifies and checks the controller, then sends the setting on the
 // hidden label; false when no supported controller answered.

@@ -42,8 +42,7 @@ void writeFactoryConfiguration(DeviceSequence &sequence)
 
 } // namespace
 
-void RestoreFactoryConfiguration(DeviceWindow &window, DeviceOperations &poller,
-                                 const FactoryResetCountdown &countdown)
+void RestoreFactoryConfiguration(DeviceWindow &window, DeviceOperations &poller, const FactoryResetCountdown &countdown)
 {
     {
         DeviceSequence sequence(window, poller);

@@ -63,8 +63,8 @@ bool IsVersionSupported(DeviceWindow &window)
 
 QString ModelRefusal(DeviceWindow &window)
 {
-    return QStringLiteral("Устройство ") + window.Identification().DeviceName->text()
-           + QStringLiteral(" не поддерживается");
+    return QStringLiteral("Устройство ") + window.Identification().DeviceName->text() +
+           QStringLiteral(" не поддерживается");
 }
 
 QString VersionRefusal(DeviceWindow &window)

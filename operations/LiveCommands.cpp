@@ -25,8 +25,8 @@ private:
 };
 
 // The live commands keep the page shown and switch the device actions.
-constexpr SequenceSteps kLiveCommandSteps{.label = StatusTarget::ActionName, .selectStatusPage = false,
-                                          .switchActions = true};
+constexpr SequenceSteps kLiveCommandSteps{
+    .label = StatusTarget::ActionName, .selectStatusPage = false, .switchActions = true};
 
 } // namespace
 

@@ -68,8 +68,7 @@ TemperatureView TemperatureViewOf(std::int8_t celsius, bool valid, const QLocale
 {
     if (!valid)
         return {QStringLiteral("Текущее значение температуры не доступно"), false, 0, QString()};
-    return {QStringLiteral("Текущее значение"), true,
-            std::clamp<int>(celsius, kTemperatureBarMin, kTemperatureBarMax),
+    return {QStringLiteral("Текущее значение"), true, std::clamp<int>(celsius, kTemperatureBarMin, kTemperatureBarMax),
             config::FormatGeneral(celsius, 3, 2, config::DecimalPointOf(locale)) + QStringLiteral("° C")};
 }
 

@@ -31,7 +31,10 @@ struct PerimeterPanelView {
 // all four.
 PerimeterPanelView PerimeterPanelOf(std::uint8_t modes, int perimeter, LiveColour current);
 
-inline LiveColour LampColour(bool on) { return on ? LiveColour::Lime : LiveColour::Green; }
+inline LiveColour LampColour(bool on)
+{
+    return on ? LiveColour::Lime : LiveColour::Green;
+}
 
 // ---- Power page ---------------------------------------------------------------
 
@@ -63,7 +66,10 @@ TemperatureView TemperatureViewOf(std::int8_t celsius, bool valid, const QLocale
 
 constexpr int kInputValueMax = 4095;
 // The raw measurement as the value bar holds it.
-inline int InputBarValue(std::uint16_t raw) { return raw > kInputValueMax ? kInputValueMax : raw; }
+inline int InputBarValue(std::uint16_t raw)
+{
+    return raw > kInputValueMax ? kInputValueMax : raw;
+}
 // The measurement of input page 17-32 (input 1-16).
 std::uint16_t InputValueOf(const DeviceState &state, int inputPage);
 

@@ -63,7 +63,8 @@ struct KeyLiveWidgets {
 struct GpsLiveWidgets {
     QWidget *Validate = nullptr;  // PanelValidate
     QLabel *ValidateText = nullptr;
-    std::array<QLabel *, 7> Values{}; // LabelDateTime, LabelLat, LabelLong, LabelAltitude, LabelSpeed, LabelCourse, LabelSatellitesUsed
+    std::array<QLabel *, 7>
+        Values{}; // LabelDateTime, LabelLat, LabelLong, LabelAltitude, LabelSpeed, LabelCourse, LabelSatellitesUsed
     QPushButton *ShowOnMap = nullptr;
 };
 

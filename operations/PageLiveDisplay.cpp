@@ -56,8 +56,8 @@ void setValue(QProgressBar *bar, int value)
 
 void SetLiveColour(QWidget *widget, LiveColour colour)
 {
-    if (!widget || (widget->autoFillBackground() && LiveColourOf(widget) == colour &&
-                    widget->property(kColourProperty).isValid()))
+    if (!widget ||
+        (widget->autoFillBackground() && LiveColourOf(widget) == colour && widget->property(kColourProperty).isValid()))
         return;
     widget->setProperty(kColourProperty, static_cast<int>(colour));
     QPalette palette = widget->palette();

@@ -38,8 +38,8 @@ bool SystemParams::Read(DeviceWindow &window, DeviceOperations &poller)
         return false;
     sequence.StorePage();
     // A failed read leaves area 5 of the image as it was.
-    const bool read =
-        sequence.TransferArea(rmReadArea, link::faSystemParams, area5(window), config::kSystemParamsSize, kLabel) == 0;
+    const bool read = sequence.TransferArea(rmReadArea, link::faSystemParams, area5(window), config::kSystemParamsSize,
+                                            kLabel) == 0;
     if (read)
         readFrom_ = serialShown(window);
     sequence.LoadPage();

@@ -7,8 +7,7 @@
 
 namespace zmv {
 
-TComComboBox::TComComboBox(QWidget *parent)
-    : QComboBox(parent)
+TComComboBox::TComComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

@@ -324,7 +324,8 @@ int TComPort::Write(const void *buffer, int count)
         if (now >= deadline)
             break;
         const auto lineTime = std::chrono::microseconds(10'000'000LL * queued / bitsPerSecond);
-        std::this_thread::sleep_for(std::min<Clock::duration>({lineTime, std::chrono::milliseconds(2), deadline - now}));
+        std::this_thread::sleep_for(std::min<Clock::duration>({lineTime, std::chrono::milliseconds(2),
+                                                               deadline - now}));
     }
     // The queue may be empty while an adapter still holds the bytes: on a
     // line, the bytes' own time on it has passed before the write returns.

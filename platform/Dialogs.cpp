@@ -109,7 +109,8 @@ int MessageBox(QWidget *parent, const QString &text, const QString &caption, uns
         break;
     }
     if (flags & MB_DEFBUTTON2) {
-        const QMessageBox::StandardButton second = (flags & 0x0F) == MB_OKCANCEL ? QMessageBox::Cancel : QMessageBox::No;
+        const QMessageBox::StandardButton second = (flags & 0x0F) == MB_OKCANCEL ? QMessageBox::Cancel
+                                                                                 : QMessageBox::No;
         if (box.button(second))
             box.setDefaultButton(second);
     }
@@ -131,8 +132,8 @@ void SetClipboardText(const QString &text)
 
 QUrl MailLinkUrl(const QString &address, const QString &subject, const QString &body)
 {
-    QByteArray link = "mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject=" +
-                      QUrl::toPercentEncoding(subject);
+    QByteArray link = "mailto:" + QUrl::toPercentEncoding(address, "@") +
+                      "?subject=" + QUrl::toPercentEncoding(subject);
     if (!body.isEmpty())
         link += "&body=" + QUrl::toPercentEncoding(body);
     return QUrl::fromEncoded(link, QUrl::StrictMode);

@@ -122,12 +122,12 @@ QString StartDirectory()
     return name.endsWith(QLatin1Char('/')) ? name : name + QLatin1Char('/');
 }
 
-ByteReader::ByteReader(std::span<const std::uint8_t> bytes)
-    : next_(bytes.data()), end_(bytes.data() + bytes.size())
-{
-}
+ByteReader::ByteReader(std::span<const std::uint8_t> bytes) : next_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
-ByteReader::~ByteReader() { Close(); }
+ByteReader::~ByteReader()
+{
+    Close();
+}
 
 bool ByteReader::Open(const std::filesystem::path &path)
 {
@@ -244,7 +244,7 @@ bool WriteFileReplacing(const std::filesystem::path &fileName,
         target = resolved;
     }
 
-    struct stat old {};
+    struct stat old{};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
         return false; // a folder, a device or a protected file is left alone

@@ -15,11 +15,7 @@ namespace {
 
 class Application : public QApplication {
 public:
-    Application(int &argc, char **argv, QString title)
-        : QApplication(argc, argv)
-        , title_(std::move(title))
-    {
-    }
+    Application(int &argc, char **argv, QString title) : QApplication(argc, argv), title_(std::move(title)) {}
 
     bool notify(QObject *receiver, QEvent *event) override
     {

@@ -19,8 +19,8 @@ namespace {
 bool isPrivateDirectory(const QString &path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
-           && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
 }
 
 // Where the lock goes: the user's runtime directory, or else a directory of
@@ -48,7 +48,8 @@ bool madeByThisUser(const QString &path)
 
 SingleInstance::SingleInstance(const QString &applicationTitle)
 {
-    const QByteArray key = QCryptographicHash::hash(applicationTitle.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray key =
+        QCryptographicHash::hash(applicationTitle.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     const QString name = QStringLiteral("zmv-") + QString::fromLatin1(key);
     const QString dir = privateDirectory();
     if (dir.isEmpty())

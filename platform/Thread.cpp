@@ -90,10 +90,8 @@ bool isUserInput(QEvent::Type type)
     case QEvent::GestureOverride:
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
+    case QEvent::Drop: return true;
+    default: return false;
     }
 }
 
@@ -313,10 +311,7 @@ void UiOperation::WhenIdle(const void *key, std::function<void()> fn)
 
 // ---- TThread ---------------------------------------------------------------
 
-TThread::TThread(bool CreateSuspended)
-    : createSuspended_(CreateSuspended)
-{
-}
+TThread::TThread(bool CreateSuspended) : createSuspended_(CreateSuspended) {}
 
 TThread::~TThread()
 {

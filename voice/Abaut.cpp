@@ -36,8 +36,7 @@ QPixmap programPicture()
 
 } // namespace
 
-TAboutBox::TAboutBox(const QString &mainCaption, QWidget *owner)
-    : QDialog(owner)
+TAboutBox::TAboutBox(const QString &mainCaption, QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));

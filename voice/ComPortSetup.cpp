@@ -11,10 +11,9 @@
 namespace zmv::voice {
 
 TFormCOMPortSetup::TFormCOMPortSetup(TComPort &port, std::function<void(const QString &)> showPort, QWidget *owner)
-    : QDialog(owner)
-    , OpenErrorText(QStringLiteral("Не возможно открыть указанный COM порт, возможно он занят другим приложением."))
-    , port_(port)
-    , showPort_(std::move(showPort))
+    : QDialog(owner),
+      OpenErrorText(QStringLiteral("Не возможно открыть указанный COM порт, возможно он занят другим приложением.")),
+      port_(port), showPort_(std::move(showPort))
 {
     setObjectName(QStringLiteral("FormCOMPortSetup"));
     setWindowTitle(QStringLiteral("Выбор COM порта"));

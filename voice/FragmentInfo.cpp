@@ -30,11 +30,20 @@ QString FormatSeconds(std::uint32_t codes, const QLocale &locale)
     return text;
 }
 
-QString DefaultUsedText() { return QStringLiteral("Занято"); }
+QString DefaultUsedText()
+{
+    return QStringLiteral("Занято");
+}
 
-QString DefaultFreeText() { return QStringLiteral("Свободно"); }
+QString DefaultFreeText()
+{
+    return QStringLiteral("Свободно");
+}
 
-QString DefaultSecondsText() { return QStringLiteral("Сек."); }
+QString DefaultSecondsText()
+{
+    return QStringLiteral("Сек.");
+}
 
 QString FragmentTimeText(std::uint32_t count, const QString &secondsText, const QLocale &locale)
 {
@@ -45,8 +54,8 @@ QString MemoryUseText(std::uint32_t used, std::uint32_t free, const QString &use
                       const QString &secondsText, const QLocale &locale)
 {
     return usedText + QStringLiteral(": ") + FormatSeconds(used, locale) + QLatin1Char(' ') + secondsText +
-           QStringLiteral("    ") + freeText + QStringLiteral(": ") + FormatSeconds(free, locale) +
-           QLatin1Char(' ') + secondsText;
+           QStringLiteral("    ") + freeText + QStringLiteral(": ") + FormatSeconds(free, locale) + QLatin1Char(' ') +
+           secondsText;
 }
 
 } // namespace zmv

@@ -63,10 +63,7 @@ QLabel *namedLabel(const QString &text, const char *name, QWidget *parent)
 
 } // namespace
 
-TForm1::TForm1(QWidget *owner)
-    : QMainWindow(owner)
-    , actionStatus_(nullptr)
-    , transferProgress_(nullptr)
+TForm1::TForm1(QWidget *owner) : QMainWindow(owner), actionStatus_(nullptr), transferProgress_(nullptr)
 {
     setObjectName(QStringLiteral("Form1"));
     TComPort::ApplySayloaderSettings(ComPort1);
@@ -87,7 +84,8 @@ TForm1::TForm1(QWidget *owner)
     AboutCaption = QStringLiteral("О программе");
     LinkMessages = link::DefaultLinkMessages();
     ComPortCaption = QStringLiteral("Выбор COM порта");
-    ComPortOpenErrorText = QStringLiteral("Не возможно открыть указанный COM порт, возможно он занят другим приложением.");
+    ComPortOpenErrorText = QStringLiteral(
+        "Не возможно открыть указанный COM порт, возможно он занят другим приложением.");
     LoadLanguageFile();
     ComboBoxEvents->setCurrentIndex(0);
     ShowFragmentInfo();
@@ -116,12 +114,14 @@ void TForm1::buildMenusAndActions()
     FileSave1 = action(QStringLiteral("Сохранить голосовые сообщения в файл..."), "FileSave1",
                        QStringLiteral("Сохранить голосовые сообщения в файл"));
     FileSave1->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
-    FileNew1 = action(QStringLiteral("Очистить память"), "FileNew1", QStringLiteral("Очистить память голосовых сообщений"));
+    FileNew1 = action(QStringLiteral("Очистить память"), "FileNew1",
+                      QStringLiteral("Очистить память голосовых сообщений"));
     FileNew1->setIcon(style->standardIcon(QStyle::SP_FileIcon));
     Programm = action(QStringLiteral("Программировать"), "Programm",
                       QStringLiteral("Загрузить звуковые сообщения в контроллер"));
     Programm->setIcon(style->standardIcon(QStyle::SP_ArrowUp));
-    ReadConf = action(QStringLiteral("Считать"), "ReadConf", QStringLiteral("Считать звуковые сообщения из контроллера"));
+    ReadConf = action(QStringLiteral("Считать"), "ReadConf",
+                      QStringLiteral("Считать звуковые сообщения из контроллера"));
     ReadConf->setIcon(style->standardIcon(QStyle::SP_ArrowDown));
     CompareConf = action(QStringLiteral("Сравнить"), "CompareConf",
                          QStringLiteral("Сравнить текущую конфигурацию с конфигурацией контроллера"));
@@ -452,8 +452,7 @@ void TForm1::FileNew1Execute()
 {
     // The whole set goes, and with it "default.vce" at the close.
     if (MessageBox(this, QStringLiteral("Все звуковые сообщения будут удалены из памяти.\nПродолжить?"),
-                   QStringLiteral("Очистить память"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
-        != IDYES)
+                   QStringLiteral("Очистить память"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     ComboBoxEvents->setCurrentIndex(0);
     Bank.ClearAll();

@@ -5,10 +5,8 @@ namespace zmv::voice {
 QStringList DefaultVoiceEventNames()
 {
     QStringList names = {
-        QStringLiteral("Фраза в начале оповещения"),
-        QStringLiteral("Недопустимый параметр"),
-        QStringLiteral("Переход в режим \"ОХРАНА\""),
-        QStringLiteral("Переход в режим \"ЗАЩИТА\""),
+        QStringLiteral("Фраза в начале оповещения"),      QStringLiteral("Недопустимый параметр"),
+        QStringLiteral("Переход в режим \"ОХРАНА\""),     QStringLiteral("Переход в режим \"ЗАЩИТА\""),
         QStringLiteral("Переход в режим \"НАБЛЮДЕНИЕ\""),
     };
     for (int n = 1; n <= 8; ++n)
@@ -22,8 +20,7 @@ QStringList DefaultVoiceEventNames()
           << QStringLiteral("Температура системной платы восстановилась к норме")
           << QStringLiteral("Температура системной платы повысилась") << QStringLiteral("Вскрытие корпуса")
           << QStringLiteral("Переход на внешнее переговорное устроство")
-          << QStringLiteral("Вступительная фраза перед тестовым сообщением")
-          << QStringLiteral("Все параметры в норме")
+          << QStringLiteral("Вступительная фраза перед тестовым сообщением") << QStringLiteral("Все параметры в норме")
           << QStringLiteral("Вступительная фраза перед информационным сообщением") << QStringLiteral("Запрос пароля")
           << QStringLiteral("Вступительная фраза после введения пароля");
     const QString outputs[] = {QStringLiteral("Реле 1"),  QStringLiteral("Реле 2"),  QStringLiteral("Выход 1"),

@@ -9,9 +9,9 @@ namespace zmv {
 std::uint16_t SaveVoiceFile(const std::filesystem::path &path, ConstVoiceImageSpan image)
 {
     const std::uint8_t check = link::Checksum(image.data(), static_cast<int>(image.size()));
-    const bool written = WriteFileReplacing(
-        path, {std::span(reinterpret_cast<const std::uint8_t *>(kVoiceFileHeader), kVoiceFileHeaderSize), image,
-               std::span(&check, 1)});
+    const bool written = WriteFileReplacing(path, {std::span(reinterpret_cast<const std::uint8_t *>(kVoiceFileHeader),
+                                                             kVoiceFileHeaderSize),
+                                                   image, std::span(&check, 1)});
     return written ? 0 : 1;
 }
 
@@ -40,24 +40,33 @@ std::uint16_t LoadVoiceFile(const std::filesystem::path &path, VoiceImageSpan im
     return result;
 }
 
-QString VoiceFileOpenCaption() { return QStringLiteral("Открытие файла голосовых сообщений"); }
+QString VoiceFileOpenCaption()
+{
+    return QStringLiteral("Открытие файла голосовых сообщений");
+}
 
-QString VoiceFileSaveCaption() { return QStringLiteral("Сохранение файла голосовых сообщений"); }
+QString VoiceFileSaveCaption()
+{
+    return QStringLiteral("Сохранение файла голосовых сообщений");
+}
 
 QString VoiceFileLoadMessage(std::uint16_t result)
 {
     switch (result) {
-    case vfOk:
-        return {};
-    case vfBadCheckByte:
-        return QStringLiteral("Неизвестный формат файла");
-    default:
-        return QStringLiteral("Невозможно открыть файл");
+    case vfOk: return {};
+    case vfBadCheckByte: return QStringLiteral("Неизвестный формат файла");
+    default: return QStringLiteral("Невозможно открыть файл");
     }
 }
 
-QString VoiceFileSaveFailedMessage() { return QStringLiteral("Невозможно сохранить файл"); }
+QString VoiceFileSaveFailedMessage()
+{
+    return QStringLiteral("Невозможно сохранить файл");
+}
 
-QString VoiceFileReplaceQuestion() { return QStringLiteral("Файл уже существует, заменить?"); }
+QString VoiceFileReplaceQuestion()
+{
+    return QStringLiteral("Файл уже существует, заменить?");
+}
 
 } // namespace zmv

@@ -17,10 +17,8 @@ std::optional<QStringList> ReadVoiceLanguageFile(const QString &path)
     constexpr std::size_t kLargest = 4 << 20;
     TextFileLines file = ReadTextFileLines(path, kLargest);
     switch (file.Status) {
-    case FileReadStatus::Read:
-        break;
-    case FileReadStatus::Unreadable:
-        throw std::runtime_error("cannot read " + path.toStdString());
+    case FileReadStatus::Read: break;
+    case FileReadStatus::Unreadable: throw std::runtime_error("cannot read " + path.toStdString());
     default: // missing, no regular file (a pipe, a device), too large
         return std::nullopt;
     }

@@ -71,7 +71,10 @@ inline EncoderState stateOf(std::int32_t predictor, std::int8_t stepIndex)
     return {predictor, kStepSizes[index], &kEncoder.rows[index]};
 }
 
-inline std::int8_t stepIndexOf(const EncoderState &state) { return static_cast<std::int8_t>(state.row - kEncoder.rows); }
+inline std::int8_t stepIndexOf(const EncoderState &state)
+{
+    return static_cast<std::int8_t>(state.row - kEncoder.rows);
+}
 
 // One magnitude bit: takes step from the remainder when it reaches it.
 inline std::uint32_t takeStep(std::int32_t &remainder, std::int32_t step)
@@ -185,7 +188,10 @@ void zeroRange(std::uint8_t *lo, std::uint8_t *hi, std::uint8_t *limit)
     }
 }
 
-std::size_t roundToPages(std::size_t bytes) { return (bytes + pageSize() - 1) / pageSize() * pageSize(); }
+std::size_t roundToPages(std::size_t bytes)
+{
+    return (bytes + pageSize() - 1) / pageSize() * pageSize();
+}
 
 constexpr std::size_t kSlotsBytes = sizeof(VoiceSlot) * kVoiceSlotCount;
 
@@ -214,8 +220,7 @@ void put24(std::uint8_t *p, std::uint32_t v)
 
 } // namespace
 
-VoiceBank::VoiceBank()
-    : Slots_(static_cast<VoiceSlot *>(reserve(kSlotsBytes)))
+VoiceBank::VoiceBank() : Slots_(static_cast<VoiceSlot *>(reserve(kSlotsBytes)))
 {
     try {
         Image_ = static_cast<std::uint8_t *>(reserve(kVoiceImageSize));
@@ -319,9 +324,15 @@ void VoiceBank::AppendLittleEndianSamples(std::uint8_t slot, const std::uint8_t 
     appendEncoded(slot, LittleEndianSamples{bytes}, count);
 }
 
-std::uint32_t VoiceBank::FreeSamples() const { return VoiceCapacity - UsedSamples(); }
+std::uint32_t VoiceBank::FreeSamples() const
+{
+    return VoiceCapacity - UsedSamples();
+}
 
-std::uint32_t VoiceBank::UsedSamples() const { return std::min(2 * PackedBytes_, VoiceCapacity); }
+std::uint32_t VoiceBank::UsedSamples() const
+{
+    return std::min(2 * PackedBytes_, VoiceCapacity);
+}
 
 void VoiceBank::PackImage()
 {
@@ -378,7 +389,10 @@ void VoiceBank::ResetEncoder()
     StepIndex_ = 0;
 }
 
-std::uint8_t VoiceBank::EncodeSample(std::int16_t sample) { return encodeStep(Predictor_, StepIndex_, sample); }
+std::uint8_t VoiceBank::EncodeSample(std::int16_t sample)
+{
+    return encodeStep(Predictor_, StepIndex_, sample);
+}
 
 std::uint8_t ImaAdpcmEncode(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample)
 {

@@ -50,7 +50,10 @@ static_assert(sizeof(VoiceSlot) == 1048580);
 std::uint8_t ImaAdpcmEncode(std::int32_t &predictor, std::int8_t &stepIndex, std::int16_t sample);
 
 // Packed size of a slot in bytes.
-constexpr std::uint32_t PackedSize(std::uint32_t count) { return count / 2 + (count & 1); }
+constexpr std::uint32_t PackedSize(std::uint32_t count)
+{
+    return count / 2 + (count & 1);
+}
 
 class VoiceBank {
 public:

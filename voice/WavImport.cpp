@@ -111,20 +111,18 @@ WavImportResult ImportWavFile(VoiceBank &bank, std::uint8_t slot, const std::fil
 QString WavMessageText(WavMessage message)
 {
     switch (message) {
-    case WavMessage::None:
-        return {};
-    case WavMessage::CannotOpen:
-        return QStringLiteral("Невозможно открыть файл");
-    case WavMessage::ReadError:
-        return QStringLiteral("Ошибка при открытии файла");
-    case WavMessage::WrongFormat:
-        return QStringLiteral("Неверный формат файла");
+    case WavMessage::None: return {};
+    case WavMessage::CannotOpen: return QStringLiteral("Невозможно открыть файл");
+    case WavMessage::ReadError: return QStringLiteral("Ошибка при открытии файла");
+    case WavMessage::WrongFormat: return QStringLiteral("Неверный формат файла");
     case WavMessage::NotPcm8000Mono:
-        return QStringLiteral("Неверный формат файла.\nИспользуйте только WAV файл формата: PCM 8000 кГц; 16 бит; Моно.");
+        return QStringLiteral(
+            "Неверный формат файла.\nИспользуйте только WAV файл формата: PCM 8000 кГц; 16 бит; Моно.");
     case WavMessage::MemoryFull:
         return QStringLiteral("Загрузка звукового фрагмента невозможна.\nИспользовано 100% памяти.");
     case WavMessage::Truncated:
-        return QStringLiteral("Продолжительность звукового фрагмента превышает допустимое значение.\nФрагмент будет урезан.");
+        return QStringLiteral(
+            "Продолжительность звукового фрагмента превышает допустимое значение.\nФрагмент будет урезан.");
     }
     return {};
 }
@@ -132,13 +130,10 @@ QString WavMessageText(WavMessage message)
 QString WavMessageCaption(WavMessage message)
 {
     switch (message) {
-    case WavMessage::None:
-        return {};
+    case WavMessage::None: return {};
     case WavMessage::MemoryFull:
-    case WavMessage::Truncated:
-        return QStringLiteral("Загрузка звукового фрагмента");
-    default:
-        return QStringLiteral("Открытие файла");
+    case WavMessage::Truncated: return QStringLiteral("Загрузка звукового фрагмента");
+    default: return QStringLiteral("Открытие файла");
     }
 }
 

@@ -124,9 +124,10 @@ int main(int argc, char **argv)
     ops->StopPoller();
     app.longestEventCpuMs = 0;
     const double without = longestStallMs(seconds, changeReading);
-    std::printf("status page, controller at 19200 baud, reading changing every 50 ms, %d s: %d poller cycles\n"
-                "  longest event-loop stall %.2f ms (budget 20 ms); longest event %.2f ms of processor time (event type %d)\n"
-                "  same window without a poller: stall %.2f ms, longest event %.2f ms of processor time\n",
-                seconds, cycles, withPoller, cpuWithPoller, typeWithPoller, without, app.longestEventCpuMs);
+    std::printf(
+        "status page, controller at 19200 baud, reading changing every 50 ms, %d s: %d poller cycles\n"
+        "  longest event-loop stall %.2f ms (budget 20 ms); longest event %.2f ms of processor time (event type %d)\n"
+        "  same window without a poller: stall %.2f ms, longest event %.2f ms of processor time\n",
+        seconds, cycles, withPoller, cpuWithPoller, typeWithPoller, without, app.longestEventCpuMs);
     return withPoller < 20.0 ? 0 : 1;
 }

@@ -42,7 +42,7 @@ DeviceState liveState()
     s.Year = 26, s.Month = 12, s.Day = 17, s.Hour = 9, s.Minute = 5, s.Second = 30;
     s.SignalFlags = 0x20 | 21;
     s.GsmState = 8;
-    s.PerimeterModes = 0x24 | (2 << 6) ; // watch, mode change, armed, armed
+    s.PerimeterModes = 0x24 | (2 << 6); // watch, mode change, armed, armed
     s.InputLeds = 0x8105;
     s.OutputLeds = 0x43;
     s.ValidFlags = 0x03;
@@ -97,11 +97,9 @@ int main(int argc, char **argv)
     runFor(1500);
     std::printf("window %dx%d, tree %d, page area %d\n", form.frameGeometry().width(), form.frameGeometry().height(),
                 form.TreeView1->width(), form.Panel10->width());
-    for (QWidget *w : std::initializer_list<QWidget *>{form.Panel10->GroupBox15, form.Panel10->GroupBoxGsm,
-                                                       form.Panel10->GroupBoxPerimetersInfo,
-                                                       form.Panel10->GroupBox28,
-                                                       form.Panel10->GroupBoxInputIndicator,
-                                                       form.Panel10->GroupBoxOutIndicator})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             form.Panel10->GroupBox15, form.Panel10->GroupBoxGsm, form.Panel10->GroupBoxPerimetersInfo,
+             form.Panel10->GroupBox28, form.Panel10->GroupBoxInputIndicator, form.Panel10->GroupBoxOutIndicator})
         std::printf("  %s needs %d\n", w->objectName().toLocal8Bit().constData(), w->minimumSizeHint().width());
     for (int page : {0, 1, 2, 10, 11, 12, 16, 17, 33, 34, 41, 42, 43, 51})
         if (QWidget *panel = form.PanelOf(page))

@@ -88,12 +88,11 @@ int program(int baud)
     QElapsedTimer clock;
     clock.start();
     w.form->Programm->trigger();
-    const bool back =
-        runUntil([&] { return w.ops->PollerRunning() && w.form->Programm->isEnabled(); }, 60000);
+    const bool back = runUntil([&] { return w.ops->PollerRunning() && w.form->Programm->isEnabled(); }, 60000);
     const double seconds = clock.nsecsElapsed() / 1e9;
-    const bool written =
-        device.Area(1) == std::vector<std::uint8_t>(w.form->ZMVConfigImage.data(),
-                                                     w.form->ZMVConfigImage.data() + config::kMainConfigSize);
+    const bool written = device.Area(1) ==
+                         std::vector<std::uint8_t>(w.form->ZMVConfigImage.data(),
+                                                   w.form->ZMVConfigImage.data() + config::kMainConfigSize);
     // Every transaction opens with one leading read; the write-and-verify of
     // the area makes one more before its read-back.
     const TComTimeouts &t = w.form->ComPort1.Timeouts;
@@ -105,8 +104,8 @@ int program(int baud)
     const double floor = wire + leading + wait;
     std::printf("program area 1 at %d baud: %s, %s; %.3f s; wire %lld bytes %.3f s + %d leading reads %.3f s + "
                 "restart wait %.3f s = %.3f s; ratio %.3f (budget 1.05)\n",
-                baud, back ? "actions and poller back" : "NOT BACK", written ? "area written" : "AREA DIFFERS",
-                seconds, bytes, wire, leadingReads, leading, wait, floor, seconds / floor);
+                baud, back ? "actions and poller back" : "NOT BACK", written ? "area written" : "AREA DIFFERS", seconds,
+                bytes, wire, leadingReads, leading, wait, floor, seconds / floor);
     std::printf("  last text: %s\n", w.form->Panel10->ActionName->text().toStdString().c_str());
     return back && written ? 0 : 1;
 }

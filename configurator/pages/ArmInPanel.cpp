@@ -21,7 +21,8 @@ ArmInPanel::ArmInPanel(QWidget *parent) : HiddenPanel("PanelArmIn", QStringLiter
 
     GroupBox11 = Group(this, "GroupBox11", QStringLiteral(" Режим входа [Arm In] "));
     auto *mode = new QGridLayout(GroupBox11);
-    ComboBoxArmInMode = DropDownList(GroupBox11, "ComboBoxArmInMode",
+    ComboBoxArmInMode = DropDownList(
+        GroupBox11, "ComboBoxArmInMode",
         {QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек., в режим НАБЛЮДЕНИЕ - импульс < 3 Сек."),
          QStringLiteral("Переход в режим ОХРАНА - импульс > 3 Сек., смена режима - TouchMemory"),
          QStringLiteral("Смена режима ОХРАНА/НАБЛЮДЕНИЕ - TouchMemory")});

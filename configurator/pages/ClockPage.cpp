@@ -69,14 +69,16 @@ void ShowCutHeaderWhole(QTableWidget *grid, QTableWidgetItem *item)
     const int room = grid->columnWidth(item->column()) - 1 - 2 * margin;
     const QVariant font = item->data(Qt::FontRole);
     const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
-    const QString tip = metrics.horizontalAdvance(item->text()) > room ? PlainToolTip(item->text().trimmed()) : QString();
+    const QString tip = metrics.horizontalAdvance(item->text()) > room ? PlainToolTip(item->text().trimmed())
+                                                                       : QString();
     if (item->toolTip() != tip)
         item->setToolTip(tip);
 }
 
-constexpr QAbstractItemView::EditTriggers kTimeEditTriggers =
-    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
-    QAbstractItemView::AnyKeyPressed;
+constexpr QAbstractItemView::EditTriggers kTimeEditTriggers = QAbstractItemView::DoubleClicked |
+                                                              QAbstractItemView::SelectedClicked |
+                                                              QAbstractItemView::EditKeyPressed |
+                                                              QAbstractItemView::AnyKeyPressed;
 
 } // namespace
 
@@ -125,7 +127,7 @@ ClockPage::ClockPage(QWidget *parent) : PagePanel("Panel2", parent)
         if (k >= 4)
             CheckBoxInfoIn[k]->hide(); // inputs 5-16 come with the page
     }
-    const QStringList outputs{QStringLiteral("Р1"), QStringLiteral("Р2"), QStringLiteral("Вых.1"),
+    const QStringList outputs{QStringLiteral("Р1"),    QStringLiteral("Р2"),    QStringLiteral("Вых.1"),
                               QStringLiteral("Вых.2"), QStringLiteral("Вых.3"), QStringLiteral("Вых.4"),
                               QStringLiteral("Вых.5")};
     for (int o = 0; o < 7; ++o) {
@@ -168,10 +170,19 @@ void ClockPage::BuildSchedulerGrid(const QStringList &actionNames)
         grid->setRowHeight(r, 22);
     grid->horizontalHeader()->setMinimumSectionSize(18);
     grid->verticalHeader()->setMinimumSectionSize(18);
-    const QStringList header{QStringLiteral(" №"), QString(), QStringLiteral("Время"), QStringLiteral("Пн"),
-                             QStringLiteral("Вт"), QStringLiteral("Ср"), QStringLiteral("Чт"), QStringLiteral("Пт"),
-                             QStringLiteral("Сб"), QStringLiteral("Вс"), QStringLiteral("Тест"),
-                             QStringLiteral("Инфо"), QStringLiteral("                Действие"),
+    const QStringList header{QStringLiteral(" №"),
+                             QString(),
+                             QStringLiteral("Время"),
+                             QStringLiteral("Пн"),
+                             QStringLiteral("Вт"),
+                             QStringLiteral("Ср"),
+                             QStringLiteral("Чт"),
+                             QStringLiteral("Пт"),
+                             QStringLiteral("Сб"),
+                             QStringLiteral("Вс"),
+                             QStringLiteral("Тест"),
+                             QStringLiteral("Инфо"),
+                             QStringLiteral("                Действие"),
                              QStringLiteral("  Доп. параметр")};
     const QBrush fixed = grid->palette().button();
     auto fixedItem = [&fixed](const QString &text) {
@@ -243,7 +254,7 @@ void ClockPage::ComboBoxActionGrChange(int row)
 config::SchedulerParamList ClockPage::ParameterList(int row) const
 {
     return CellCombo(13, row)->property("PerimeterChoices").toBool() ? config::SchedulerParamList::Perimeters
-                                                                      : config::SchedulerParamList::Reactions;
+                                                                     : config::SchedulerParamList::Reactions;
 }
 
 void ClockPage::SetParameterList(int row, config::SchedulerParamList list)

@@ -88,7 +88,8 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     head->addWidget(Label(this, "Label161", QStringLiteral("принадлежит группе")), 0, 2);
     head->addWidget(ComboBoxGroupNum, 0, 3);
     Label85 = Label(this, "Label85", QStringLiteral("Приоритет оповещения"));
-    ComboBoxTransportPriority = DropDownList(this, "ComboBoxTransportPriority",
+    ComboBoxTransportPriority = DropDownList(
+        this, "ComboBoxTransportPriority",
         {QStringLiteral("Голосовое и SMS оповещения равнозначны"),
          QStringLiteral("Посылать SMS только если не доставлено голосовое оповещ."),
          QStringLiteral("Голосовое оповещение только если не отправлено SMS")});
@@ -97,7 +98,8 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     Label85->hide();
     ComboBoxTransportPriority->hide();
     ComboBoxConnectionType = DropDownList(this, "ComboBoxConnectionType",
-        {QStringLiteral("Голосовое"), QStringLiteral("RouteWarden"), QStringLiteral("Голосовое RW")});
+                                          {QStringLiteral("Голосовое"), QStringLiteral("RouteWarden"),
+                                           QStringLiteral("Голосовое RW")});
     ComboBoxConnectionType->hide();
     CheckBoxThroughChannelEn = Check(this, "CheckBoxThroughChannelEn", QStringLiteral("Сквозной канал"));
     CheckBoxThroughChannelEn->hide();
@@ -110,14 +112,15 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     voice->setHorizontalSpacing(4);
     CheckBoxCallEn = Check(GroupBoxConSharD, "CheckBoxCallEn", QStringLiteral("Разрешено"));
     CheckBoxNotACK = WrapCheck(GroupBoxConSharD, "CheckBoxNotACK",
-                           QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"),
+                               QStringLiteral("Отбой вызова, без соединения, считать успешной доставкой"),
                                kDeliveryWrapWidth);
     ComboBoxDialTranspWaitTime = DropDownList(GroupBoxConSharD, "ComboBoxDialTranspWaitTime");
     ComboBoxOnLineTime = DropDownList(GroupBoxConSharD, "ComboBoxOnLineTime");
     // The lists are filled at start-up; they are as wide as their items.
     FitToItems(ComboBoxDialTranspWaitTime, TransportWaitTimeItems());
     FitToItems(ComboBoxOnLineTime, OnLineTimeItems());
-    ComboBoxIncomungCallAction = DropDownList(GroupBoxConSharD, "ComboBoxIncomungCallAction",
+    ComboBoxIncomungCallAction = DropDownList(
+        GroupBoxConSharD, "ComboBoxIncomungCallAction",
         {QStringLiteral("Принять и перейти в голосовое меню, с паролем (DTMF управление)"),
          QStringLiteral("Принять и перейти в голосовое меню, без пароля (DTMF управление)"),
          QStringLiteral("Отбить (DTMF управление невозможно)"),
@@ -174,18 +177,20 @@ ConnectionPage::ConnectionPage(QWidget *parent) : PagePanel("Panel5", parent)
     CheckBoxSMSEn = Check(GroupBoxConSharS, "CheckBoxSMSEn", QStringLiteral("Разрешено"));
     CheckBoxDebugMode = WrapCheck(GroupBoxConSharS, "CheckBoxDebugMode",
                                   QStringLiteral("Контроль ошибок управляющих сообщений"), kWrapWidth);
-    CheckBoxJointUse = Check(GroupBoxConSharS, "CheckBoxJointUse", QStringLiteral("Режим управления подчиненным контроллером"));
+    CheckBoxJointUse = Check(GroupBoxConSharS, "CheckBoxJointUse",
+                             QStringLiteral("Режим управления подчиненным контроллером"));
     CheckBoxJointUse->hide();
     ComboBoxSMSTranspWaitTime = DropDownList(GroupBoxConSharS, "ComboBoxSMSTranspWaitTime");
     FitToItems(ComboBoxSMSTranspWaitTime, TransportWaitTimeItems());
-    ComboBoxLang = DropDownList(GroupBoxConSharS, "ComboBoxLang", {QStringLiteral("Английский"), QStringLiteral("Русский")});
+    ComboBoxLang = DropDownList(GroupBoxConSharS, "ComboBoxLang",
+                                {QStringLiteral("Английский"), QStringLiteral("Русский")});
     FitToItems(ComboBoxLang);
     ComboBoxUserId = DropDownList(GroupBoxConSharS, "ComboBoxUserId",
                                   {QStringLiteral("Код ключа TouchMem"), QStringLiteral("Имя пользователя")});
     FitToItems(ComboBoxUserId);
     sms->addWidget(CheckBoxSMSEn, 0, 0);
-    sms->addWidget(WrapCaption(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки"), kTimeCaptionWrapWidth),
-                   0, 1);
+    sms->addWidget(WrapCaption(GroupBoxConSharS, "Label78", QStringLiteral("Время доставки"), kTimeCaptionWrapWidth), 0,
+                   1);
     sms->addWidget(ComboBoxSMSTranspWaitTime, 0, 2);
     sms->addWidget(CheckBoxDebugMode, 0, 3, 1, 3);
     sms->addWidget(Label(GroupBoxConSharS, "Label67", QStringLiteral("В сообщении передавать")), 2, 0);

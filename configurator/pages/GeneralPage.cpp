@@ -57,7 +57,8 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     form->addRow(Label(control, "Label128", QStringLiteral("Порядок голосового оповещения:")));
     form->addRow(ComboBoxDialPriority);
     ComboBoxOutdatedMsgTime = DropDownList(control, "ComboBoxOutdatedMsgTime");
-    form->addRow(Label(control, "Label131", QStringLiteral("Не выполнять SMS команды старше")), ComboBoxOutdatedMsgTime);
+    form->addRow(Label(control, "Label131", QStringLiteral("Не выполнять SMS команды старше")),
+                 ComboBoxOutdatedMsgTime);
     CheckBoxACK = Check(control, "CheckBoxACK", QStringLiteral("Всегда подтверждать выполнение SMS команды"));
     CheckBoxControlOnlyList = Check(control, "CheckBoxControlOnlyList",
                                     QStringLiteral("SMS управление только с телефонов из списка"));
@@ -135,10 +136,11 @@ GeneralPage::GeneralPage(QWidget *parent) : PagePanel("Panel1", parent)
     presets->addWidget(RadioButton2, 0, 1);
     presets->addWidget(RadioButton3, 1, 0);
     presets->addWidget(RadioButton4, 1, 1);
-    auto *note = Label(GroupBox16, "StaticText1", QStringLiteral(
-        "Предустановленные шаблоны параметров запроса баланса могут отличаться в разных регионах. "
-        "Уточните USSD команду для запроса баланса у вашего оператора. Ключевое слово - это ближайшие "
-        "восемь символов слева от числового значения баланса."));
+    auto *note = Label(
+        GroupBox16, "StaticText1",
+        QStringLiteral("Предустановленные шаблоны параметров запроса баланса могут отличаться в разных регионах. "
+                       "Уточните USSD команду для запроса баланса у вашего оператора. Ключевое слово - это ближайшие "
+                       "восемь символов слева от числового значения баланса."));
     note->setWordWrap(true);
     presets->addWidget(note, 2, 0, 1, 2);
     balance->addWidget(GroupBox16, 4, 0, 1, 2);

@@ -8,8 +8,7 @@ namespace zmv::configurator {
 
 using namespace ui;
 
-HiddenPanel::HiddenPanel(const char *panelName, const QString &title, QWidget *parent)
-    : PagePanel(panelName, parent)
+HiddenPanel::HiddenPanel(const char *panelName, const QString &title, QWidget *parent) : PagePanel(panelName, parent)
 {
     auto *layout = new QVBoxLayout(this);
     // The arming input's caption is Label21; the others have none.

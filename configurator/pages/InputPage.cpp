@@ -43,10 +43,10 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     page->setHorizontalSpacing(6);
     page->addWidget(Title, 0, 0, 1, 2);
 
-    const QStringList states{QStringLiteral("ДВИЖЕНИЕ"), QStringLiteral("ДЫМ"), QStringLiteral("АКТИВЕН"),
-                             QStringLiteral("ОТКРЫТА"), QStringLiteral("ЗАКРЫТА"), QStringLiteral("НОРМА"),
-                             QStringLiteral("ON"), QStringLiteral("OFF"), QStringLiteral("OPEN"),
-                             QStringLiteral("CLOSE"), QStringLiteral("MOVE"), QStringLiteral("SMOKE"),
+    const QStringList states{QStringLiteral("ДВИЖЕНИЕ"), QStringLiteral("ДЫМ"),     QStringLiteral("АКТИВЕН"),
+                             QStringLiteral("ОТКРЫТА"),  QStringLiteral("ЗАКРЫТА"), QStringLiteral("НОРМА"),
+                             QStringLiteral("ON"),       QStringLiteral("OFF"),     QStringLiteral("OPEN"),
+                             QStringLiteral("CLOSE"),    QStringLiteral("MOVE"),    QStringLiteral("SMOKE"),
                              QStringLiteral("CLEAR")};
     auto *names = new QGridLayout;
     names->setVerticalSpacing(2);
@@ -75,17 +75,17 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
                                      QStringLiteral("Аналоговый"), QStringLiteral("Термодатчик TPX-41"),
                                      QStringLiteral("Термодатчик TPX-42")});
     GroupBox2 = Group(this, "GroupBox2", QStringLiteral(" Активный уровень "));
-    ComboBoxSensActLevel = DropDownList(GroupBox2, "ComboBoxSensActLevel",
+    ComboBoxSensActLevel = DropDownList(
+        GroupBox2, "ComboBoxSensActLevel",
         {QStringLiteral("Низкий (Uвх. <= Нижн. гр.) или высокий (Uвх. >= Верхн. гр.)"),
-         QStringLiteral("Низкий (Uвх. <= Нижн. гр.)"),
-         QStringLiteral("Свободный (Нижн. гр. <= Uвх. <= Верхн. гр.)"),
-         QStringLiteral("Высокий (Uвх. >= Верхн. гр.)"),
-         QStringLiteral("Низкий гистерезисный (Uвх. <= Нижн. гр.)"),
+         QStringLiteral("Низкий (Uвх. <= Нижн. гр.)"), QStringLiteral("Свободный (Нижн. гр. <= Uвх. <= Верхн. гр.)"),
+         QStringLiteral("Высокий (Uвх. >= Верхн. гр.)"), QStringLiteral("Низкий гистерезисный (Uвх. <= Нижн. гр.)"),
          QStringLiteral("Высокий гистерезисный (Uвх. >= Верхн. гр.)")});
     FitToItems(ComboBoxSensActLevel);
     ComboBoxAverageTime = DropDownList(this, "ComboBoxAverageTime",
-        {"60 mSec.", "120 mSec.", "240 mSec.", "360 mSec.", "480 mSec.", "660 mSec.", "840 mSec.", "1 Sec.",
-         "2 Sec.", "3 Sec.", "4 Sec.", "6 Sec.", "8 Sec.", "10 Sec.", "12 Sec.", "15 Sec."});
+                                       {"60 mSec.", "120 mSec.", "240 mSec.", "360 mSec.", "480 mSec.", "660 mSec.",
+                                        "840 mSec.", "1 Sec.", "2 Sec.", "3 Sec.", "4 Sec.", "6 Sec.", "8 Sec.",
+                                        "10 Sec.", "12 Sec.", "15 Sec."});
     ComboBoxDelayTime = DropDownList(this, "ComboBoxDelayTime");
     GroupBox14 = Group(this, "GroupBox14", QStringLiteral(" Действия при тревожном событии "));
     // The shown choice wraps: the column beside the input's settings stays
@@ -126,7 +126,8 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     filter->addWidget(Label(GroupBoxFiltr, "Label103", QStringLiteral("за")));
     filter->addWidget(ComboBoxAlarmDelayTime);
     filterForm->addRow(Label(GroupBoxFiltr, "Label100", QStringLiteral("Срабатываний для тревоги")), filter);
-    filterForm->addRow(Label(GroupBoxFiltr, "Label76", QStringLiteral("Тревожных событий за охрану")), ComboBoxAlarmTry);
+    filterForm->addRow(Label(GroupBoxFiltr, "Label76", QStringLiteral("Тревожных событий за охрану")),
+                       ComboBoxAlarmTry);
     params->addRow(GroupBoxFiltr);
     // The alarm actions, listening and recovery go under the borders.
     auto *alarm = new QVBoxLayout(GroupBox14);
@@ -138,7 +139,8 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     listen->setVerticalSpacing(2);
     listen->addRow(Label(this, "StaticText2", QStringLiteral("Прослушивание, соединение")), ComboBoxListenNum);
     listen->addRow(Label(this, "Label35", QStringLiteral("Восстановление, мин.")), UpDownRecoveryTime);
-    CheckBox24HZone = Check(this, "CheckBox24HZone", QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
+    CheckBox24HZone = Check(this, "CheckBox24HZone",
+                            QStringLiteral("Всегда контролировать этот вход (24 часа в сутки)"));
     CheckBoxNotArmingAsActive = Check(this, "CheckBoxNotArmingAsActive",
                                       QStringLiteral("Не переходить в режим Охрана при активном состоянии входа"));
     CheckBoxActiveToGPS = Check(this, "CheckBoxActiveToGPS", QStringLiteral("Отправить GPS информацию"));
@@ -192,9 +194,9 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
     page->addLayout(right, 2, 1);
 
     auto *actions = new QHBoxLayout;
-    GroupBoxInActActions = ReactionGroup(this, "GroupBoxInActActions", QStringLiteral(" При переходе в акт. сост. "),
-                                         "ComboBoxActRele", ComboBoxActRele, 2,
-                                         {"Label102", "Label101", "Label24", "Label27", "Label31", "Label33", "Label34"});
+    GroupBoxInActActions = ReactionGroup(
+        this, "GroupBoxInActActions", QStringLiteral(" При переходе в акт. сост. "), "ComboBoxActRele", ComboBoxActRele,
+        2, {"Label102", "Label101", "Label24", "Label27", "Label31", "Label33", "Label34"});
     GroupBoxInPasActions = ReactionGroup(this, "GroupBoxInPasActions", QStringLiteral(" При переходе в пасс. сост. "),
                                          "ComboBoxPassRele", ComboBoxPassRele, 2,
                                          {"Label98", "Label97", "Label36", "Label37", "Label38", "Label39", "Label40"});
@@ -218,8 +220,11 @@ InputPage::InputPage(QWidget *parent) : PagePanel("Panel6", parent)
 
     // Captions the page never shows; they exist so that every text of a
     // language file has its control.
-    for (auto [group, name] : {std::pair<QWidget *, const char *>{this, "Label88"}, {GroupBoxFiltr, "Label99"},
-                               {GroupBoxFiltr, "Label89"}, {GroupBoxFiltr, "Label91"}, {GroupBox10, "Label93"}})
+    for (auto [group, name] : {std::pair<QWidget *, const char *>{this, "Label88"},
+                               {GroupBoxFiltr, "Label99"},
+                               {GroupBoxFiltr, "Label89"},
+                               {GroupBoxFiltr, "Label91"},
+                               {GroupBox10, "Label93"}})
         Label(group, name, QString())->hide();
 
     connect(TrackBarHiBarrier, &QSlider::valueChanged, this, &InputPage::TrackBarHiBarrierChange);
@@ -274,8 +279,8 @@ void InputPage::TrackBarLoBarrierChange()
 void InputPage::EditRecoveryTimeChange()
 {
     const std::int64_t typed = config::ParseLeadingInteger(EditRecoveryTime->text());
-    const int value = static_cast<int>(
-        std::clamp<std::int64_t>(typed, UpDownRecoveryTime->minimum(), UpDownRecoveryTime->maximum()));
+    const int value = static_cast<int>(std::clamp<std::int64_t>(typed, UpDownRecoveryTime->minimum(),
+                                                                UpDownRecoveryTime->maximum()));
     UpDownRecoveryTime->setValue(value);
     const QString shown = QString::number(value);
     if (EditRecoveryTime->text() != shown)
@@ -298,7 +303,7 @@ void InputPage::ButtonVoltPercClick()
         calibrate();
     else
         ButtonVoltPerc->setText(ButtonVoltPerc->text() == QStringLiteral("В") ? QStringLiteral("%")
-                                                                            : QStringLiteral("В"));
+                                                                              : QStringLiteral("В"));
     UpdateSensorValueLabels();
 }
 
@@ -309,8 +314,8 @@ void InputPage::calibrate()
         return;
     const config::LinearScale scale{config::ScaleTextValue(MaskEditMinVal->text()),
                                     config::ScaleTextValue(MaskEditMaxVal->text())};
-    const std::optional<config::LinearScale> shifted =
-        config::CalibratedScale(scale, ProgressBarCurrentVal->value(), dialog.DesiredValue);
+    const std::optional<config::LinearScale> shifted = config::CalibratedScale(scale, ProgressBarCurrentVal->value(),
+                                                                               dialog.DesiredValue);
     if (!shifted) {
         // The image holds the scale as single-precision numbers.
         MessageBox(this,
@@ -349,15 +354,14 @@ void InputPage::UpdateSensorValueLabels()
         ButtonVoltPerc->hide();
         PanelAnalogue->hide();
         break;
-    default:
-        return;
+    default: return;
     }
     const config::LinearScale scale{config::ScaleTextValue(MaskEditMinVal->text()),
                                     config::ScaleTextValue(MaskEditMaxVal->text())};
     const QChar point = LocaleDecimalPoint();
-    for (auto [label, raw] : {std::pair{LabelHiBarrier, TrackBarHiBarrier->value()},
-                              std::pair{LabelLoBarrier, TrackBarLoBarrier->value()},
-                              std::pair{LabelCurrentVal, ProgressBarCurrentVal->value()}}) {
+    for (auto [label, raw] :
+         {std::pair{LabelHiBarrier, TrackBarHiBarrier->value()}, std::pair{LabelLoBarrier, TrackBarLoBarrier->value()},
+          std::pair{LabelCurrentVal, ProgressBarCurrentVal->value()}}) {
         if (const std::optional<QString> text = config::SensorValueText(type, raw, unit, scale, point))
             label->setText(*text);
     }
@@ -368,9 +372,10 @@ void InputPage::UpdateSensorStateColor(bool validReading)
     if (validReading)
         sensorColoringStarted_ = true;
     if (sensorColoringStarted_) {
-        const std::optional<bool> red = config::SensorAlarmState(
-            ComboBoxSensActLevel->currentIndex(), ProgressBarCurrentVal->value(), TrackBarLoBarrier->value(),
-            TrackBarHiBarrier->value());
+        const std::optional<bool> red = config::SensorAlarmState(ComboBoxSensActLevel->currentIndex(),
+                                                                 ProgressBarCurrentVal->value(),
+                                                                 TrackBarLoBarrier->value(),
+                                                                 TrackBarHiBarrier->value());
         if (red)
             sensorColorRed_ = *red;
     }

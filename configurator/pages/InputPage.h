@@ -19,9 +19,9 @@ public:
     explicit InputPage(QWidget *parent);
 
     QComboBox *ComboBoxSensName, *ComboBoxSensActSt, *ComboBoxSensPassSt;
-    QComboBox *ComboBoxSensType, *ComboBoxAverageTime, *ComboBoxSensActLevel, *ComboBoxDelayTime,
-        *ComboBoxReleToAlarm, *ComboBoxSensorPwrSource, *ComboBoxAlarmTry, *ComboBoxActiveTriggerNum,
-        *ComboBoxAlarmDelayTime, *ComboBoxListenNum;
+    QComboBox *ComboBoxSensType, *ComboBoxAverageTime, *ComboBoxSensActLevel, *ComboBoxDelayTime, *ComboBoxReleToAlarm,
+        *ComboBoxSensorPwrSource, *ComboBoxAlarmTry, *ComboBoxActiveTriggerNum, *ComboBoxAlarmDelayTime,
+        *ComboBoxListenNum;
     QCheckBox *CheckBox24HZone, *CheckBoxNotArmingAsActive, *CheckBoxActiveToGPS;
     QSpinBox *UpDownRecoveryTime;
     QLineEdit *EditRecoveryTime;

@@ -21,7 +21,8 @@ InputsPage::InputsPage(QWidget *parent) : PagePanel("Panel7", parent)
     auto *port = Group(this, "GroupBox17", QStringLiteral(" Порт питания датчиков "));
     auto *loopPower = Group(this, "GroupBox18", QStringLiteral(" Питание по шлейфу "));
     auto *group = port;
-    ComboBoxPortPwrSensAllOn = DropDownList(group, "ComboBoxPortPwrSensAllOn",
+    ComboBoxPortPwrSensAllOn = DropDownList(
+        group, "ComboBoxPortPwrSensAllOn",
         {QStringLiteral("Зависит от режима (Охрана - включен, Наблюдение - выключен)"),
          QStringLiteral("Питание всегда подано")});
     QStringList loop;

@@ -15,8 +15,8 @@ OutputPage::OutputPage(QWidget *parent) : PagePanel("Panel9", parent)
     Title = TitleLabel(this, "Label6");
     auto *page = new QVBoxLayout(this);
     page->addWidget(Title);
-    const QStringList states{QStringLiteral("ВКЛ"), QStringLiteral("ВЫКЛ"), QStringLiteral("ЗАКРЫТ"),
-                             QStringLiteral("ОТКРЫТ"), QStringLiteral("ON"), QStringLiteral("OFF")};
+    const QStringList states{QStringLiteral("ВКЛ"),    QStringLiteral("ВЫКЛ"), QStringLiteral("ЗАКРЫТ"),
+                             QStringLiteral("ОТКРЫТ"), QStringLiteral("ON"),   QStringLiteral("OFF")};
     auto *names = new QGridLayout;
     ComboBoxReleName = DropDown(this, "ComboBoxReleName",
                                 {QStringLiteral("РЕЛЕ"), QStringLiteral("ОБОГРЕВАТЕЛЬ"), QStringLiteral("ЛАМПА"),

@@ -19,8 +19,8 @@ using namespace ui;
 QGroupBox *ReactionGroup(QWidget *parent, const char *name, const QString &caption, const char *prefix,
                          Combos<7> &combos, int columns, const OutputLabelNames &labelNames, int captionWrapWidth)
 {
-    QGroupBox *group =
-        captionWrapWidth > 0 ? WrapGroup(parent, name, caption, captionWrapWidth) : Group(parent, name, caption);
+    QGroupBox *group = captionWrapWidth > 0 ? WrapGroup(parent, name, caption, captionWrapWidth)
+                                            : Group(parent, name, caption);
     auto *grid = new QGridLayout(group);
     grid->setVerticalSpacing(1);
     grid->setHorizontalSpacing(3);

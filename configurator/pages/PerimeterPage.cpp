@@ -109,8 +109,8 @@ public:
         setObjectName(QLatin1String(name));
         setTextFormat(Qt::PlainText);
         setText(text);
-        setContentsMargins(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
-                               + radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio),
+        setContentsMargins(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+                               radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio),
                            0, 0, 0);
     }
 
@@ -178,13 +178,13 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     arm->addWidget(RadioButtonPerimTouchAD);
     left->addWidget(GroupBox46);
 
-    GroupBoxLinkedInsToPers = Group(this, "GroupBoxLinkedInsToPers",
-                                    QStringLiteral(" Связанные с периметром входы "));
+    GroupBoxLinkedInsToPers = Group(this, "GroupBoxLinkedInsToPers", QStringLiteral(" Связанные с периметром входы "));
     auto *links = new QGridLayout(GroupBoxLinkedInsToPers);
     links->setVerticalSpacing(0);
     links->setContentsMargins(6, 2, 6, 4);
     for (int k = 0; k < 16; ++k) {
-        CheckBoxInputLinkType[k] = Check(GroupBoxLinkedInsToPers, Numbered("CheckBoxInput", k + 1, "LinkType").constData(),
+        CheckBoxInputLinkType[k] = Check(GroupBoxLinkedInsToPers,
+                                         Numbered("CheckBoxInput", k + 1, "LinkType").constData(),
                                          QStringLiteral("Вх. ") + QString::number(k + 1), true);
         CheckBoxInputLinkType[k]->setProperty("Tag", k);
         links->addWidget(CheckBoxInputLinkType[k], k % 4, k / 4);
@@ -222,9 +222,9 @@ PerimeterPage::PerimeterPage(QWidget *parent) : PagePanel("PanelPerimeters", par
     ComboBoxPArmToProfile = DropDownList(GroupBox49, "ComboBoxPArmToProfile", ProfileChoiceItems());
     ComboBoxPDisarmToProfile = DropDownList(GroupBox47, "ComboBoxPDisarmToProfile", ProfileChoiceItems());
     ComboBoxPCDtoProfile = DropDownList(GroupBox48, "ComboBoxPCDtoProfile", ProfileChoiceItems());
-    for (auto [group, profile] : {std::pair{GroupBox49, ComboBoxPArmToProfile},
-                                  std::pair{GroupBox47, ComboBoxPDisarmToProfile},
-                                  std::pair{GroupBox48, ComboBoxPCDtoProfile}}) {
+    for (auto [group, profile] :
+         {std::pair{GroupBox49, ComboBoxPArmToProfile}, std::pair{GroupBox47, ComboBoxPDisarmToProfile},
+          std::pair{GroupBox48, ComboBoxPCDtoProfile}}) {
         FitToItems(profile);
         static_cast<QGridLayout *>(group->layout())->addWidget(profile, 4, 0, 1, 4, Qt::AlignLeft);
         right->addWidget(group);
@@ -277,7 +277,8 @@ void PerimeterPage::buildKeyTable()
         for (int c : {kArmColumn, kDisarmColumn}) {
             grid->setItem(r, c, fixedItem(QString()));
             auto *holder = new QWidget;
-            auto *box = Check(holder, Numbered(c == kArmColumn ? "CheckBoxKeyArm" : "CheckBoxKeyDisarm", r + 1).constData(),
+            auto *box = Check(holder,
+                              Numbered(c == kArmColumn ? "CheckBoxKeyArm" : "CheckBoxKeyDisarm", r + 1).constData(),
                               QString());
             auto *layout = new QHBoxLayout(holder);
             layout->setContentsMargins(3, 0, 0, 0);
@@ -292,7 +293,9 @@ void PerimeterPage::buildKeyTable()
     // The view pads a cell's text by a few pixels on each side.
     const int widths[kColumnCount] = {metrics.horizontalAdvance(QStringLiteral("32")) + 14,
                                       codeMetrics.horizontalAdvance(QString(16, QLatin1Char('D'))) + 10,
-                                      metrics.horizontalAdvance(QStringLiteral("Имя пользователя")) + 10, 22, 22,
+                                      metrics.horizontalAdvance(QStringLiteral("Имя пользователя")) + 10,
+                                      22,
+                                      22,
                                       metrics.horizontalAdvance(QStringLiteral("Проф.")) + 8};
     int total = 0;
     for (int c = 0; c < kColumnCount; ++c) {
@@ -371,9 +374,7 @@ bool PerimeterPage::eventFilter(QObject *watched, QEvent *event)
     // A row is moved by dragging its number in column 0; a table that
     // changes its height shows more or fewer rows.
     switch (event->type()) {
-    case QEvent::Resize:
-        PlaceKeyCheckBoxes();
-        break;
+    case QEvent::Resize: PlaceKeyCheckBoxes(); break;
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = mouse->position().toPoint();
@@ -404,8 +405,7 @@ bool PerimeterPage::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return PagePanel::eventFilter(watched, event);
 }
@@ -433,11 +433,8 @@ void PerimeterPage::AddTouchKey(const QString &key, const FormTexts &texts)
     case config::TouchKeyResult::AlreadyListed:
         LabelPerimetersActionDiscription->setText(texts.KeyExistsPrefix + key + texts.KeyExistsSuffix);
         return;
-    case config::TouchKeyResult::TableFull:
-        LabelPerimetersActionDiscription->setText(texts.KeyTableFullText);
-        return;
-    case config::TouchKeyResult::Added:
-        break;
+    case config::TouchKeyResult::TableFull: LabelPerimetersActionDiscription->setText(texts.KeyTableFullText); return;
+    case config::TouchKeyResult::Added: break;
     }
     const int r = outcome.Row - 1;
     const config::PerimeterKeyRow &row = rows[r];

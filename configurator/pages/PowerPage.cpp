@@ -154,9 +154,11 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     bars->addWidget(LabelBatMsg, 0, 3, 2, 1);
     bars->setColumnStretch(3, 1);
     battery->addLayout(bars, 0, 0, 1, 3);
-    CheckBoxBatteryDischargeWarnEventEn = WrapCheck(GroupBox1, "CheckBoxBatteryDischargeWarnEventEn",
+    CheckBoxBatteryDischargeWarnEventEn = WrapCheck(
+        GroupBox1, "CheckBoxBatteryDischargeWarnEventEn",
         QStringLiteral("Формировать сообщение при разряде до первой границы"), kLeftColumnText - 20);
-    CheckBoxBatteryDischargeAlarmEventEn = WrapCheck(GroupBox1, "CheckBoxBatteryDischargeAlarmEventEn",
+    CheckBoxBatteryDischargeAlarmEventEn = WrapCheck(
+        GroupBox1, "CheckBoxBatteryDischargeAlarmEventEn",
         QStringLiteral("Формировать сообщение при разряде до второй границы"), kLeftColumnText - 20);
     CheckBoxAsDischargeSendGPSPos = Check(GroupBox1, "CheckBoxAsDischargeSendGPSPos",
                                           QStringLiteral("Отправить GPS информацию"));
@@ -178,7 +180,8 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     GroupBox29 = Group(this, "GroupBox29", QStringLiteral(" Температура системной платы "));
     auto *temp = groupGrid(GroupBox29);
     CheckBoxTemperatureEvent = WrapCheck(GroupBox29, "CheckBoxTemperatureEvent",
-        QStringLiteral("Оповещать о выходе температуры за указанные пределы"), kRightColumnText - 20);
+                                         QStringLiteral("Оповещать о выходе температуры за указанные пределы"),
+                                         kRightColumnText - 20);
     TrackBarTemperatLowBorder = TrackBar(GroupBox29, "TrackBarTemperatLowBorder", -40, 90, Qt::Horizontal);
     TrackBarTemperatHiBorder = TrackBar(GroupBox29, "TrackBarTemperatHiBorder", -40, 90, Qt::Horizontal);
     LabelLowBorder = valueLabel(GroupBox29, "LabelLowBorder");
@@ -224,11 +227,14 @@ PowerPage::PowerPage(QWidget *parent) : PagePanel("Panel3", parent)
     ind->setSpacing(2);
     ComboBoxIndFunction = WrapDropDownList(GroupBox23, "ComboBoxIndFunction", kRightColumnText - 30);
     CheckBoxAlarmBlinking = WrapCheck(GroupBox23, "CheckBoxAlarmBlinking",
-        QStringLiteral("Показывать прошедшую активность входов вспышками"), kRightColumnText - 20);
+                                      QStringLiteral("Показывать прошедшую активность входов вспышками"),
+                                      kRightColumnText - 20);
     CheckBoxDisableLedsAtCoverClose = WrapCheck(GroupBox23, "CheckBoxDisableLedsAtCoverClose",
-        QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"), kRightColumnText - 20);
+                                                QStringLiteral("Выключить индикаторы In1-In8 при закрытом корпусе"),
+                                                kRightColumnText - 20);
     CheckBoxShowActiveInsToArmOut = WrapCheck(GroupBox23, "CheckBoxShowActiveInsToArmOut",
-        QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"), kRightColumnText - 20);
+                                              QStringLiteral("Показывать активность входов на ArmOut в реж. ОХРАНА"),
+                                              kRightColumnText - 20);
     ind->addWidget(ComboBoxIndFunction);
     ind->addWidget(CheckBoxAlarmBlinking);
     ind->addWidget(CheckBoxDisableLedsAtCoverClose);

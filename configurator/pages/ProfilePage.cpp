@@ -144,8 +144,9 @@ void ProfilePage::ShowProfileInputRow(int i)
     for (auto [label, bar] : {std::pair{ProfileInputHiLabel[i], ProfileInputHiBar[i]},
                               std::pair{ProfileInputLoLabel[i], ProfileInputLoBar[i]}}) {
         // Discrete inputs always in volts here.
-        const std::optional<QString> text = config::SensorValueText(
-            stored.SensorType, bar->value(), config::DiscreteUnit::Volts, stored.Scale, decimalPoint);
+        const std::optional<QString> text = config::SensorValueText(stored.SensorType, bar->value(),
+                                                                    config::DiscreteUnit::Volts, stored.Scale,
+                                                                    decimalPoint);
         if (text) {
             label->setText(*text);
             label->adjustSize();

@@ -44,8 +44,7 @@ QGroupBox *IdentificationGroup(StatusPage &s)
     ident->setVerticalSpacing(1);
     const QString dashes8 = QStringLiteral("- - - - - - - -");
     const QString version = QStringLiteral("- - . - -");
-    const QString sn = QStringLiteral(
-        "- - - - - - - -  - - - - - - - -  - - - - - - - -  - - - - - - - -  ");
+    const QString sn = QStringLiteral("- - - - - - - -  - - - - - - - -  - - - - - - - -  - - - - - - - -  ");
     struct Row {
         const char *captionName; // the caption label; the IMEI's has none
         const char *caption;
@@ -231,7 +230,7 @@ QGroupBox *OutputLampsGroup(StatusPage &s)
     auto *outputs = new QGridLayout(group);
     TightMargins(outputs);
     outputs->setVerticalSpacing(2);
-    const QStringList outputNames{QStringLiteral("Р1"), QStringLiteral("Р2"), QStringLiteral("Вых.1"),
+    const QStringList outputNames{QStringLiteral("Р1"),    QStringLiteral("Р2"),    QStringLiteral("Вых.1"),
                                   QStringLiteral("Вых.2"), QStringLiteral("Вых.3"), QStringLiteral("Вых.4"),
                                   QStringLiteral("Вых.5")};
     for (int o = 0; o < 7; ++o) {

@@ -16,8 +16,8 @@ public:
     explicit StatusPage(QWidget *parent);
 
     QGroupBox *GroupBox15; // device identification
-    QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel,
-        *iLabelCountryCode, *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
+    QLabel *iDeviceNameLabel, *iModificationLabel, *iHardVerLabel, *iSoftVerLabel, *iDateLabel, *iLabelCountryCode,
+        *iLabelDevSN, *iLabelDevSNLocked, *iGSMIMEILabel, *iBLLabel;
     QPushButton *Button21; // a mail to technical support
     QGroupBox *GroupBoxGsm;
     QLabel *Label111; // signal level

@@ -31,7 +31,7 @@ SysParPage::SysParPage(QWidget *parent) : PagePanel("Panel11", parent)
                                         QStringLiteral("Свинцово-кислотная Pb (12В; от 3,5 А/ч)")});
     of->addRow(QStringLiteral("Тип батареи"), ComboBoxBatteryType);
     CheckBoxFWUpdateEnable = Check(other, "CheckBoxFWUpdateEnable",
-        QStringLiteral("Разрешено входить в режим обновления микропрограммы GSM модуля"));
+                                   QStringLiteral("Разрешено входить в режим обновления микропрограммы GSM модуля"));
     CheckBoxCRCCheckDisable = Check(other, "CheckBoxCRCCheckDisable",
                                     QStringLiteral("Не проверять CRC при считывании ключей TouchMemory"));
     of->addRow(CheckBoxFWUpdateEnable);

@@ -108,8 +108,9 @@ std::map<int, std::uint8_t> ExpectedFactoryBytes()
         text(3087 + 51 * (p - 1), QStringLiteral("ПЕРИМЕТР") + QString::number(p));
     for (int l = 0; l < 8; ++l) {
         const int r = 4316 + 122 * l;
-        text(r, l == 0 ? QStringLiteral("КОМФОРТ") : l == 1 ? QStringLiteral("ЭКОНОМ")
-                                                             : QStringLiteral("ПРОФИЛЬ") + QString::number(l + 1));
+        text(r, l == 0   ? QStringLiteral("КОМФОРТ")
+                : l == 1 ? QStringLiteral("ЭКОНОМ")
+                         : QStringLiteral("ПРОФИЛЬ") + QString::number(l + 1));
         for (int j = 0; j < 16; ++j) {
             u16(r + 20 + 6 * j, 1365);
             u16(r + 22 + 6 * j, 2730);
@@ -147,7 +148,8 @@ TEST(FactoryDefaults, BuildFillsAllFourAreasAndLeavesTheGapAlone)
     BuildFactoryImage(image);
     EXPECT_EQ(image[5302], gap0);
     EXPECT_EQ(image[5303], gap1);
-    EXPECT_EQ(Bytes(image, 0, kMainConfigSize), std::vector<std::uint8_t>(DefaultMainBlock.begin(), DefaultMainBlock.end()));
+    EXPECT_EQ(Bytes(image, 0, kMainConfigSize),
+              std::vector<std::uint8_t>(DefaultMainBlock.begin(), DefaultMainBlock.end()));
     EXPECT_EQ(Bytes(image, 5292, 10), (std::vector<std::uint8_t>{0, 0, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0}));
     EXPECT_EQ(Bytes(image, 5304, 24), std::vector<std::uint8_t>(24, 0));
     EXPECT_EQ(Bytes(image, 5328, 32), std::vector<std::uint8_t>(32, 0));
@@ -158,7 +160,11 @@ TEST(FactoryDefaults, BuildFillsAllFourAreasAndLeavesTheGapAlone)
         ASSERT_EQ(Bytes(image, 5360 + 36 * i, 36), entry) << "entry " << i;
         ASSERT_EQ(image[5392 + 36 * i], 0) << "check byte of entry " << i;
     }
-    EXPECT_TRUE(FactoryImage() == [] { ZMVConfigImage zero; BuildFactoryImage(zero); return zero; }());
+    EXPECT_TRUE(FactoryImage() == [] {
+        ZMVConfigImage zero;
+        BuildFactoryImage(zero);
+        return zero;
+    }());
 }
 
 TEST(FactoryDefaults, PhoneEntryCheckByteCoversTheEntryWithItselfAsZero)
@@ -207,7 +213,8 @@ TEST(FactoryDefaults, MainBlockDefaultsRestoreAreaOneOnly)
     ZMVConfigImage image = RandomImage(11);
     const ZMVConfigImage before = image;
     LoadDefaultMainBlock(image);
-    EXPECT_EQ(Bytes(image, 0, kMainConfigSize), std::vector<std::uint8_t>(DefaultMainBlock.begin(), DefaultMainBlock.end()));
+    EXPECT_EQ(Bytes(image, 0, kMainConfigSize),
+              std::vector<std::uint8_t>(DefaultMainBlock.begin(), DefaultMainBlock.end()));
     EXPECT_EQ(Bytes(image, kMainConfigSize, kImageSize - kMainConfigSize),
               Bytes(before, kMainConfigSize, kImageSize - kMainConfigSize));
 

@@ -47,7 +47,8 @@ TEST(GeneralPage, SmsCentreLosesItsBlanksWithinItsSixteenBytes)
     LoadGeneralPage(image, v);
     v.MaskEditSMSCA = QStringLiteral("+7916  1234567 ");
     StoreGeneralPage(image, v);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(image.data() + 52), 16), QByteArray("+79161234567\0\0\0\0", 16));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(image.data() + 52), 16),
+              QByteArray("+79161234567\0\0\0\0", 16));
     EXPECT_EQ(image[68], 0x5C);
     LoadGeneralPage(image, v);
     EXPECT_EQ(v.MaskEditSMSCA, QStringLiteral("+79161234567"));
@@ -255,7 +256,8 @@ TEST(ConnectionPage, PhoneFillsFifteenBytesAndLosesItsBlanks)
     EXPECT_EQ(image[r + 16], next);
     v.MaskEditPhone = QStringLiteral(" +7 916 12  ");
     StoreConnectionPage(image, 7, v);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(image.data() + r), 16), QByteArray("+791612\0\0\0\0\0\0\0\0\0", 16));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(image.data() + r), 16),
+              QByteArray("+791612\0\0\0\0\0\0\0\0\0", 16));
 }
 
 TEST(ConnectionPage, OutputActionOfIncomingCalls)
@@ -481,7 +483,8 @@ TEST(PowerPage, TemperatureBordersAndLevels)
     const struct {
         int low, high;
         int shownLow, shownHigh;
-    } cases[] = {{-25, 60, -25, 60}, {0, 10, 0, 10}, {20, 19, 17, 19}, {85, 90, 80, 82}, {-40, -40, -32, -30}, {-128, 127, -32, 82}};
+    } cases[] = {{-25, 60, -25, 60}, {0, 10, 0, 10},       {20, 19, 17, 19},
+                 {85, 90, 80, 82},   {-40, -40, -32, -30}, {-128, 127, -32, 82}};
     for (const auto &c : cases) {
         ZMVConfigImage image = FactoryImage();
         image.SetInt8(2843, c.low);
@@ -626,7 +629,7 @@ TEST(InputPage, ScaleValues)
         const char *minText, *maxText;
         float minVal, maxVal;
     } cases[] = {
-        {"-50,5", "150", -50.5f, 150.0f}, {"", "", -1.0f, 1.0f},       {"3", "3.0", 2.0f, 4.0f},
+        {"-50,5", "150", -50.5f, 150.0f}, {"", "", -1.0f, 1.0f},      {"3", "3.0", 2.0f, 4.0f},
         {"abc", "1e3", 0.0f, 1000.0f},    {" 2,5x", "7", 2.5f, 7.0f}, {"1e50", "-1e50", 3.4028235e38f, -3.4028235e38f},
     };
     for (const auto &c : cases) {
@@ -663,7 +666,11 @@ TEST(InputPage, BarriersComeBackOrderedAndClamped)
     const struct {
         unsigned lo, hi;
         int shownLo, shownHi;
-    } cases[] = {{1365, 2730, 1365, 2730}, {3000, 1000, 3000, 3000}, {5000, 9000, 4095, 4095}, {0, 0, 0, 0}, {65535, 100, 4095, 4095}};
+    } cases[] = {{1365, 2730, 1365, 2730},
+                 {3000, 1000, 3000, 3000},
+                 {5000, 9000, 4095, 4095},
+                 {0, 0, 0, 0},
+                 {65535, 100, 4095, 4095}};
     for (const auto &c : cases) {
         ZMVConfigImage image = FactoryImage();
         image.SetU16(360 + 58, static_cast<std::uint16_t>(c.lo));
@@ -983,7 +990,8 @@ TEST(PerimeterPage, KeyProfileColumn)
         const char *text;
         unsigned stored;
         const char *shown;
-    } cases[] = {{"3", 3, "3"}, {"9", 0, "-"}, {"-", 0, "-"}, {" 8 ", 8, "8"}, {"0", 0, "-"}, {"", 0, "-"}, {"-3", 0, "-"}};
+    } cases[] = {{"3", 3, "3"}, {"9", 0, "-"}, {"-", 0, "-"}, {" 8 ", 8, "8"},
+                 {"0", 0, "-"}, {"", 0, "-"},  {"-3", 0, "-"}};
     for (const auto &c : cases) {
         ZMVConfigImage image = FactoryImage();
         image[3292 + 26] = 0xA0;

@@ -147,8 +147,8 @@ void ExpectOnlyOwnedBitsChanged(int page, const ZMVConfigImage &before, const ZM
     for (int i = 0; i < kImageSize && reported < 5; ++i) {
         const int foreign = (before[i] ^ after[i]) & ~owned[i];
         if (foreign != 0) {
-            ADD_FAILURE() << "page " << page << " changed bits " << std::hex << foreign << " of byte " << std::dec
-                          << i << " (" << int(before[i]) << " -> " << int(after[i]) << ")";
+            ADD_FAILURE() << "page " << page << " changed bits " << std::hex << foreign << " of byte " << std::dec << i
+                          << " (" << int(before[i]) << " -> " << int(after[i]) << ")";
             ++reported;
         }
     }

@@ -19,7 +19,10 @@ using namespace zmv::config;
 
 namespace {
 
-std::string utf8(const QString &text) { return text.toStdString(); }
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
 
 } // namespace
 
@@ -36,12 +39,25 @@ TEST(SensorScales, LabelTextsByTypeAndUnit)
         LinearScale scale;
         std::optional<QString> text;
     } cases[] = {
-        {.what = "discrete in per cent", .type = 1, .raw = 2048, .unit = DiscreteUnit::Percent,
+        {.what = "discrete in per cent",
+         .type = 1,
+         .raw = 2048,
+         .unit = DiscreteUnit::Percent,
          .text = QStringLiteral("50 %")},
-        {.what = "discrete in volts", .type = 1, .raw = 2048, .unit = DiscreteUnit::Volts, .text = QStringLiteral("5 В")},
-        {.what = "disabled, full scale", .type = 0, .raw = 4095, .unit = DiscreteUnit::Volts,
+        {.what = "discrete in volts",
+         .type = 1,
+         .raw = 2048,
+         .unit = DiscreteUnit::Volts,
+         .text = QStringLiteral("5 В")},
+        {.what = "disabled, full scale",
+         .type = 0,
+         .raw = 4095,
+         .unit = DiscreteUnit::Volts,
          .text = QStringLiteral("10 В")},
-        {.what = "volts, three digits", .type = 1, .raw = 1000, .unit = DiscreteUnit::Volts,
+        {.what = "volts, three digits",
+         .type = 1,
+         .raw = 1000,
+         .unit = DiscreteUnit::Volts,
          .text = QStringLiteral("2.44 В")},
         {.what = "analog, no unit", .type = 2, .raw = 4095, .scale = {0, 10.5}, .text = QStringLiteral("10.5")},
         {.what = "analog, four digits", .type = 2, .raw = 2048, .scale = {0, 100}, .text = QStringLiteral("50.01")},
@@ -78,14 +94,22 @@ TEST(SensorScales, AlarmStateByActiveLevel)
         int p;
         std::optional<bool> red;
     } cases[] = {
-        {"low or high, below", 0, 1000, true},   {"low or high, inside", 0, 2000, false},
-        {"low or high, at upper", 0, 3000, true}, {"low, at lower", 1, 1000, true},
-        {"low, above", 1, 1001, false},           {"inside, at lower", 2, 1000, true},
-        {"inside, above", 2, 3001, false},        {"high, below", 3, 2999, false},
-        {"high, at upper", 3, 3000, true},        {"low hysteresis, below", 4, 500, true},
-        {"low hysteresis, band", 4, 2000, std::nullopt}, {"low hysteresis, above", 4, 3500, false},
-        {"high hysteresis, above", 5, 3500, true},       {"high hysteresis, band", 5, 2000, std::nullopt},
-        {"high hysteresis, below", 5, 1000, false},      {"no level", -1, 0, std::nullopt},
+        {"low or high, below", 0, 1000, true},
+        {"low or high, inside", 0, 2000, false},
+        {"low or high, at upper", 0, 3000, true},
+        {"low, at lower", 1, 1000, true},
+        {"low, above", 1, 1001, false},
+        {"inside, at lower", 2, 1000, true},
+        {"inside, above", 2, 3001, false},
+        {"high, below", 3, 2999, false},
+        {"high, at upper", 3, 3000, true},
+        {"low hysteresis, below", 4, 500, true},
+        {"low hysteresis, band", 4, 2000, std::nullopt},
+        {"low hysteresis, above", 4, 3500, false},
+        {"high hysteresis, above", 5, 3500, true},
+        {"high hysteresis, band", 5, 2000, std::nullopt},
+        {"high hysteresis, below", 5, 1000, false},
+        {"no level", -1, 0, std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SensorAlarmState(c.level, c.p, 1000, 3000), c.red) << c.what;

@@ -29,9 +29,15 @@ constexpr int kInputPage = 17; // input 1
 constexpr int kScenarioPage = 41;
 constexpr int kProfilePage = 43; // profile 1
 
-std::string utf8(const QString &text) { return text.toStdString(); }
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
 
-QString point() { return QLocale().decimalPoint(); }
+QString point()
+{
+    return QLocale().decimalPoint();
+}
 
 void showWindow(TForm1 &f)
 {
@@ -154,7 +160,9 @@ TEST_F(WindowFixture, KeyTableTextsOpenedAndClosedUntypedStayAsShown)
     } cases[] = {
         {.what = "latin name with a space", .name = "Ivan Petrov", .byDoubleClick = true, .close = Close::Return},
         {.what = "cyrillic name with a space", .name = "Иван Петров", .byDoubleClick = false, .close = Close::Tab},
-        {.what = "punctuation the mask refuses", .name = "Анна-Мария К.", .byDoubleClick = true,
+        {.what = "punctuation the mask refuses",
+         .name = "Анна-Мария К.",
+         .byDoubleClick = true,
          .close = Close::ClickElsewhere},
         {.what = "leading and double spaces", .name = " A  B", .byDoubleClick = false, .close = Close::Return},
         {.what = "sixteen characters", .name = "Petrov Ivan Iv.1", .byDoubleClick = true, .close = Close::Tab},
@@ -241,8 +249,8 @@ TEST_F(WindowFixture, DraggingARowNumberMovesTheKeyAndRenumbers)
     QTest::mouseMove(view, (from + to) / 2);
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
 
-    const char *codes[] = {"0000000000001000", "0000000000000055", "0000000000001001", "0000000000001002",
-                           "0000000000001003", "                "};
+    const char *codes[] = {"0000000000001000", "0000000000000055", "0000000000001001",
+                           "0000000000001002", "0000000000001003", "                "};
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(utf8(grid->item(r, 1)->text()), codes[r]) << "row " << r + 1;
         EXPECT_EQ(utf8(grid->item(r, 0)->text()), std::to_string(r + 1)) << "numbers without the blank";
@@ -656,11 +664,12 @@ TEST_F(WindowFixture, PulseDiagramIsDrawnOverTheHeaderRow)
     f.SelectPage(kScenarioPage);
     QTableWidget *grid = f.Panel12->StringGrid2;
     ASSERT_FALSE(f.Panel12->Memo2->toPlainText().isEmpty());
-    EXPECT_NE(f.Panel12->Memo2->toPlainText().indexOf(
-                  QStringLiteral("Время импульса указывается с шагом 100 мС. (10 = 1 сек., 600 = 1 мин., 18000 = 30 мин.)")),
+    EXPECT_NE(f.Panel12->Memo2->toPlainText().indexOf(QStringLiteral(
+                  "Время импульса указывается с шагом 100 мС. (10 = 1 сек., 600 = 1 мин., 18000 = 30 мин.)")),
               -1);
     for (int c = 4; c <= 5; ++c)
-        grid->item(2, c) ? grid->item(2, c)->setText(QStringLiteral("10")) : grid->setItem(2, c, new QTableWidgetItem("10"));
+        grid->item(2, c) ? grid->item(2, c)->setText(QStringLiteral("10"))
+                         : grid->setItem(2, c, new QTableWidgetItem("10"));
     grid->setCurrentCell(2, 4);
     QHeaderView *header = grid->horizontalHeader();
     const QImage picture = header->grab().toImage();
@@ -773,7 +782,8 @@ TEST_F(WindowFixture, ProfileRowsShowTheInputsStoredScale)
     ProfilePage *page = f.PanelProfile;
 
     page->ProfileInputHiBar[0]->setValue(2048);
-    EXPECT_EQ(utf8(page->ProfileInputHiLabel[0]->text()), utf8(QStringLiteral("50") + point() + QStringLiteral("02° C")));
+    EXPECT_EQ(utf8(page->ProfileInputHiLabel[0]->text()),
+              utf8(QStringLiteral("50") + point() + QStringLiteral("02° C")));
     page->ProfileInputHiBar[1]->setValue(2048);
     EXPECT_EQ(utf8(page->ProfileInputHiLabel[1]->text()), "117° C");
 

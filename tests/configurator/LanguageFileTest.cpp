@@ -72,7 +72,8 @@ void snapshotInto(Snapshot &s, const QString &prefix, TForm1 &f, QObject *part =
         else if (auto *group = qobject_cast<QGroupBox *>(o))
             put(at, group->title());
         else if (auto *list = qobject_cast<QComboBox *>(o)) {
-            put(at + QStringLiteral(":index"), QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText());
+            put(at + QStringLiteral(":index"),
+                QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText());
             put(at + QStringLiteral(":count"), QString::number(list->count()));
             for (int i = 0; i < list->count(); ++i)
                 put(at + QStringLiteral(":item") + QString::number(i), list->itemText(i));
@@ -85,12 +86,14 @@ void snapshotInto(Snapshot &s, const QString &prefix, TForm1 &f, QObject *part =
         else if (auto *spin = qobject_cast<QSpinBox *>(o))
             put(at, QString::number(spin->value()));
         else if (auto *action = qobject_cast<QAction *>(o))
-            put(at, action->text() + QLatin1Char('|') + action->iconText() + QLatin1Char('|') + action->shortcut().toString());
+            put(at, action->text() + QLatin1Char('|') + action->iconText() + QLatin1Char('|') +
+                        action->shortcut().toString());
         else if (auto *menu = qobject_cast<QMenu *>(o))
             put(at, menu->title());
         else if (auto *tree = qobject_cast<QTreeWidget *>(o)) {
             for (QTreeWidgetItemIterator it(tree); *it; ++it)
-                put(at + QStringLiteral(":node") + QString::number((*it)->data(0, Qt::UserRole).toInt()), (*it)->text(0));
+                put(at + QStringLiteral(":node") + QString::number((*it)->data(0, Qt::UserRole).toInt()),
+                    (*it)->text(0));
         } else if (auto *grid = qobject_cast<QTableWidget *>(o)) {
             for (int c = 0; c < grid->columnCount(); ++c) {
                 if (QTableWidgetItem *h = grid->horizontalHeaderItem(c))
@@ -174,8 +177,8 @@ std::string describe(const Snapshot &a, const Snapshot &b, const QStringList &ke
     for (const QString &key : keys.mid(0, 30)) {
         const auto was = a.find(key);
         const auto now = b.find(key);
-        text += key.toStdString() + ": " + (was == a.end() ? "-" : was->second.toStdString()) + " -> "
-                + (now == b.end() ? "-" : now->second.toStdString()) + "\n";
+        text += key.toStdString() + ": " + (was == a.end() ? "-" : was->second.toStdString()) + " -> " +
+                (now == b.end() ? "-" : now->second.toStdString()) + "\n";
     }
     return text;
 }
@@ -268,8 +271,7 @@ TEST(LanguageFileRead, DamagedFilesAreUsedWholeOrNotAtAll)
     const zmv::test::ByteMutator::Bytes seeds[] = {{crlf.begin(), crlf.end()}, {lf.begin(), lf.end()}};
     for (const auto &seed : seeds)
         ASSERT_EQ(fuzz::CheckLanguageFile(dir.path(), seed), "");
-    zmv::test::ByteMutator mutate(413, {0, 0x0A0D, 0x0D0D, 0x0A0A, 0x000A},
-                                  {"\r\n", "\n", "\r", "\r\n\r\n", "//"});
+    zmv::test::ByteMutator mutate(413, {0, 0x0A0D, 0x0D0D, 0x0A0A, 0x000A}, {"\r\n", "\n", "\r", "\r\n\r\n", "//"});
     for (int i = 0; i < 300; ++i)
         ASSERT_EQ(fuzz::CheckLanguageFile(dir.path(), mutate(seeds[i % 2])), "") << "mutation " << i;
 }
@@ -330,8 +332,8 @@ TEST_F(LanguageFileTest, APrefixedFileChangesEveryMappedTextAndNothingElse)
         const QString segment = QLatin1Char('/') + name;
         const bool hit = std::any_of(changed.begin(), changed.end(), [&](const QString &key) {
             const qsizetype at = key.indexOf(segment);
-            return at >= 0 && (at + segment.size() == key.size() || key[at + segment.size()] == QLatin1Char(':')
-                               || key[at + segment.size()] == QLatin1Char('/'));
+            return at >= 0 && (at + segment.size() == key.size() || key[at + segment.size()] == QLatin1Char(':') ||
+                               key[at + segment.size()] == QLatin1Char('/'));
         });
         EXPECT_TRUE(hit) << name.toStdString();
     }
@@ -572,7 +574,7 @@ TEST_F(LanguageFileTest, SchedulerHeadersCutShortShowTheirWholeTextAsToolTip)
 {
     QStringList lines = BuiltInLines();
     const QStringList days{QStringLiteral("Понедельник"), QStringLiteral("Tuesday"), QStringLiteral("Mittwoch"),
-                           QStringLiteral("Четверг"), QStringLiteral("Friday"), QStringLiteral("Samedi"),
+                           QStringLiteral("Четверг"),     QStringLiteral("Friday"),  QStringLiteral("Samedi"),
                            QStringLiteral("Воскресенье")};
     for (int d = 0; d < 7; ++d)
         lines[204 + d] = days[d]; // header cells 3 to 9

@@ -33,8 +33,7 @@ class Worker : public TThread {
 public:
     Worker(std::function<void()> handOver, int msAfter)
         : TThread(true), handOver_(std::move(handOver)), msAfter_(msAfter)
-    {
-    }
+    {}
     ~Worker() override { WaitFor(); }
 
 protected:
@@ -93,11 +92,8 @@ TEST_F(WindowFixture, TreeAndPageInputDuringAnOperationIsDropped)
              }},
         {.what = "a click on another node",
          .input =
-             [](TForm1 &f) {
-                 QueueClick(f.TreeView1->viewport(), f.TreeView1->visualItemRect(f.Node(0)).center());
-             }},
-        {.what = "a click on a check box of the page",
-         .input = [](TForm1 &f) { QueueClick(f.Panel1->CheckBoxACK); }},
+             [](TForm1 &f) { QueueClick(f.TreeView1->viewport(), f.TreeView1->visualItemRect(f.Node(0)).center()); }},
+        {.what = "a click on a check box of the page", .input = [](TForm1 &f) { QueueClick(f.Panel1->CheckBoxACK); }},
         {.what = "a digit typed into an edit of the page",
          .input =
              [](TForm1 &f) {

@@ -32,7 +32,10 @@ void keyTable(TForm1 &form, const QString &folder)
     form.SelectPage(12);
     PerimeterPage *page = form.PanelPerimeters;
     for (int k = 1; k <= 12; ++k)
-        form.AddTouchKey(QStringLiteral("2F0000%1B3C9A%2").arg(k, 3, 16, QLatin1Char('0')).arg(k, 2, 16, QLatin1Char('0')).toUpper());
+        form.AddTouchKey(QStringLiteral("2F0000%1B3C9A%2")
+                             .arg(k, 3, 16, QLatin1Char('0'))
+                             .arg(k, 2, 16, QLatin1Char('0'))
+                             .toUpper());
     page->KeyCheck(4, 5)->setChecked(false);
     page->KeyCheck(3, 7)->setChecked(false);
     page->StringGridPerimTouch->item(5, 5)->setText(QStringLiteral("3"));

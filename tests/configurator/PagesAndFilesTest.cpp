@@ -205,8 +205,7 @@ TEST_F(WindowFixture, OpenRefusesWithItsMessagesAndLoadsTheShownPage)
     } refusals[] = {
         {"missing.cnt", "Невозможно открыть файл"},
         {"damaged.cnt", "Неизвестный формат файла"},
-        {"version.cnt",
-         "Несоответствие версий! Файл не может быть использован для конфигурирования этого устройства."},
+        {"version.cnt", "Несоответствие версий! Файл не может быть использован для конфигурирования этого устройства."},
     };
     const QByteArray before = mainBlock(f.ZMVConfigImage);
     for (const Case &c : refusals) {
@@ -274,7 +273,9 @@ TEST_F(WindowFixture, ARefusedDefaultCntIsKeptAsBackupAtClose)
     } cases[] = {
         {.what = "no backup yet", .earlier = {}, .kept = "default.cnt.bak"},
         {.what = "an earlier backup", .earlier = {"default.cnt.bak"}, .kept = "default.cnt.1.bak"},
-        {.what = "two earlier backups", .earlier = {"default.cnt.bak", "default.cnt.1.bak"}, .kept = "default.cnt.2.bak"},
+        {.what = "two earlier backups",
+         .earlier = {"default.cnt.bak", "default.cnt.1.bak"},
+         .kept = "default.cnt.2.bak"},
     };
     int n = 0;
     for (const auto &c : cases) {

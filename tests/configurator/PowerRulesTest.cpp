@@ -27,7 +27,10 @@ PowerPage &showPowerPage(TForm1 &f)
     return *f.Panel3;
 }
 
-int percentOf(const QSlider *bar) { return bar->maximum() - bar->value(); }
+int percentOf(const QSlider *bar)
+{
+    return bar->maximum() - bar->value();
+}
 
 // Drags a track bar's handle with the mouse to a point of the bar.
 void dragHandle(QSlider *bar, QPoint to)

@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kTimeColumn = 2;
 
-int rowAt(int gridRow) { return config::SchedulerRowAt(gridRow - 1); }
+int rowAt(int gridRow)
+{
+    return config::SchedulerRowAt(gridRow - 1);
+}
 
 // The clock page shown in a shown window, so that cells have their places.
 ClockPage &showClockPage(TForm1 &f)
@@ -223,7 +226,8 @@ TEST_F(WindowFixture, ListsOfTheTaskRowsShowTheirLongestItemsWhole)
         option.initFrom(box);
         option.rect = box->rect();
         option.frame = true;
-        const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                        box);
         for (const QString &item : items)
             EXPECT_LE(box->fontMetrics().horizontalAdvance(item), text.width()) << item.toStdString();
     }

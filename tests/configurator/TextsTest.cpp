@@ -93,8 +93,8 @@ TEST(GeneratedLists, CountsAndEdgeItems)
     EXPECT_EQ(outdated[0], QStringLiteral("---"));
     EXPECT_EQ(outdated[15], QStringLiteral("30 Min."));
     EXPECT_EQ(TransportWaitTimeItems().last(), QStringLiteral("16 Min."));
-    EXPECT_EQ(PowerAverageTimeItems(), (QStringList{"2 Sec.", "4 Sec.", "8 Sec.", "16 Sec.", "32 Sec.", "64 Sec.",
-                                                    "128 Sec.", "256 Sec."}));
+    EXPECT_EQ(PowerAverageTimeItems(),
+              (QStringList{"2 Sec.", "4 Sec.", "8 Sec.", "16 Sec.", "32 Sec.", "64 Sec.", "128 Sec.", "256 Sec."}));
     EXPECT_EQ(RecoveryTimeItems().last(), QStringLiteral("256 Min."));
     const QStringList levels = TemperatureLevelItems();
     ASSERT_EQ(levels.size(), 129);

@@ -84,9 +84,8 @@ protected:
     // start-up probe shows "NC" on every run.
     void NameAnAbsentPort()
     {
-        ASSERT_EQ(config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')),
-                                              "ttyUSB9"),
-                  0);
+        ASSERT_EQ(
+            config::SaveProgramSettings(config::ProgramSettingsPath(Path(QString()) + QLatin1Char('/')), "ttyUSB9"), 0);
     }
 
     QTemporaryDir dir;

@@ -130,7 +130,8 @@ TEST_F(WindowFixture, StatusPanelsHoldTheirTextsWhole)
     auto *version = f.findChild<QLabel *>(QStringLiteral("StatusPanel2"));
     ASSERT_NE(version, nullptr);
     for (const QString &text : f.AcceptedVersions)
-        EXPECT_LE(version->fontMetrics().horizontalAdvance(text), version->contentsRect().width()) << text.toStdString();
+        EXPECT_LE(version->fontMetrics().horizontalAdvance(text), version->contentsRect().width())
+            << text.toStdString();
 }
 
 // The designed client area (925 x 554 below the menu) fits a 1024 x 768
@@ -153,8 +154,8 @@ TEST_F(WindowFixture, WindowFitsASmallScreenAndCutsNothing)
         EXPECT_GE(panel->width(), panel->minimumSizeHint().width()) << p;
         EXPECT_GE(panel->height(), panel->minimumSizeHint().height()) << p;
         // A small page needs no scroll bar.
-        if (panel->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() <= scroll->width()
-            && panel->minimumSizeHint().height() <= scroll->height())
+        if (panel->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() <= scroll->width() &&
+            panel->minimumSizeHint().height() <= scroll->height())
             EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << p;
     }
 
@@ -217,8 +218,9 @@ TEST_F(WindowFixture, StatusPageShowsTheLongestReadingsWholeWithoutScrolling)
     f.Live().ShowPerimeterModes(0x55);
     f.Live().ShowBalance(true, -9999999.0f);
     const QStringList links = f.Texts.LinkMessages;
-    s->ActionName->setText(*std::ranges::max_element(
-        links, {}, [s](const QString &text) { return s->ActionName->fontMetrics().horizontalAdvance(text); }));
+    s->ActionName->setText(*std::ranges::max_element(links, {}, [s](const QString &text) {
+        return s->ActionName->fontMetrics().horizontalAdvance(text);
+    }));
 
     QList<QLabel *> labels = s->GroupBox15->findChildren<QLabel *>();
     labels << s->LabelGSMState << s->LabelBalans << s->ActionName;
@@ -257,8 +259,8 @@ TEST_F(WindowFixture, WrappedCheckBoxCaptionsAreWholeAndToggleOnAClick)
         auto *box = f.Panel5->findChild<QCheckBox *>(QLatin1String(name));
         ASSERT_NE(box, nullptr);
         const int indent = box->sizeHint().width() - box->fontMetrics().boundingRect(box->text()).width();
-        const QRect text = box->fontMetrics().boundingRect(
-            QRect(0, 0, box->width() - std::max(indent, 0), 1000), Qt::TextWordWrap, box->text());
+        const QRect text = box->fontMetrics().boundingRect(QRect(0, 0, box->width() - std::max(indent, 0), 1000),
+                                                           Qt::TextWordWrap, box->text());
         EXPECT_LE(text.height(), box->height());
 
         const bool before = box->isChecked();
@@ -270,4 +272,3 @@ TEST_F(WindowFixture, WrappedCheckBoxCaptionsAreWholeAndToggleOnAClick)
         EXPECT_LT(box->sizeHint().height(), oneLineHeight);
     }
 }
-

@@ -356,7 +356,8 @@ void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_poin
         const size_t size = static_cast<size_t>(length) + kFrameOverhead;
         if (left < size)
             break;
-        std::vector<std::uint8_t> frame(rx.begin() + static_cast<long>(pos), rx.begin() + static_cast<long>(pos + size));
+        std::vector<std::uint8_t> frame(rx.begin() + static_cast<long>(pos),
+                                        rx.begin() + static_cast<long>(pos + size));
         pos += size;
         if (Checksum(frame.data() + 1, static_cast<int>(size) - 2) != frame.back())
             continue; // a damaged request goes unanswered
@@ -384,8 +385,8 @@ void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_poin
     rx.erase(rx.begin(), rx.begin() + static_cast<long>(std::min(pos, rx.size())));
 }
 
-std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint8_t> &frame, bool &silent,
-                                                     int &delayMs, bool &unplug)
+std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint8_t> &frame, bool &silent, int &delayMs,
+                                                     bool &unplug)
 {
     std::lock_guard lock(mutex_);
     const std::uint8_t command = frame[1];
@@ -444,18 +445,10 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
         }
     } else {
         switch (command) {
-        case cmdIdent:
-            reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&ident_), sizeof ident_);
-            break;
-        case cmdState:
-            reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&state_), sizeof state_);
-            break;
-        case cmdTouchKey:
-            reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&key_), sizeof key_);
-            break;
-        case cmdRead21:
-            reply = frameOf(command, command21_.data(), static_cast<int>(command21_.size()));
-            break;
+        case cmdIdent: reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&ident_), sizeof ident_); break;
+        case cmdState: reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&state_), sizeof state_); break;
+        case cmdTouchKey: reply = frameOf(command, reinterpret_cast<const std::uint8_t *>(&key_), sizeof key_); break;
+        case cmdRead21: reply = frameOf(command, command21_.data(), static_cast<int>(command21_.size())); break;
         case cmdSetClock:
             if (length == 6)
                 std::memcpy(&state_, payload, 6);
@@ -475,12 +468,8 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
         }
         case cmdApplyConfig:
         case cmdRestart:
-        case cmdControl:
-            statusReply(0);
-            break;
-        default:
-            silent = true;
-            return {};
+        case cmdControl: statusReply(0); break;
+        default: silent = true; return {};
         }
     }
 
@@ -496,15 +485,9 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
         if (fault.times > 0)
             --fault.times;
         switch (fault.kind) {
-        case Fault::Silence:
-            silent = true;
-            break;
-        case Fault::Short:
-            reply.resize(std::min(reply.size(), static_cast<size_t>(std::max(fault.value, 0))));
-            break;
-        case Fault::Long:
-            reply.insert(reply.end(), static_cast<size_t>(fault.value), 0x5A);
-            break;
+        case Fault::Silence: silent = true; break;
+        case Fault::Short: reply.resize(std::min(reply.size(), static_cast<size_t>(std::max(fault.value, 0)))); break;
+        case Fault::Long: reply.insert(reply.end(), static_cast<size_t>(fault.value), 0x5A); break;
         case Fault::Garbage:
             reply.resize(static_cast<size_t>(fault.value));
             for (auto &b : reply) {
@@ -543,12 +526,8 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
                 }
             }
             break;
-        case Fault::Delay:
-            delayMs += fault.value;
-            break;
-        case Fault::Unplug:
-            unplug = true;
-            break;
+        case Fault::Delay: delayMs += fault.value; break;
+        case Fault::Unplug: unplug = true; break;
         }
     }
     return reply;

@@ -101,8 +101,7 @@ public:
 private:
     void serve();
     void consume(std::vector<std::uint8_t> &rx, std::chrono::steady_clock::time_point wireDone);
-    std::vector<std::uint8_t> answer(const std::vector<std::uint8_t> &frame, bool &silent, int &delayMs,
-                                     bool &unplug);
+    std::vector<std::uint8_t> answer(const std::vector<std::uint8_t> &frame, bool &silent, int &delayMs, bool &unplug);
     void send(const std::vector<std::uint8_t> &bytes, std::chrono::steady_clock::time_point notBefore);
     void closeFds();
 

@@ -19,8 +19,8 @@ TEST(DeviceIdent, TextFieldsStopAtZeroAndNeverFillTheirLastByte)
 
 TEST(DeviceIdent, VersionTexts)
 {
-    const std::pair<std::uint16_t, const char *> cases[] = {
-        {0x0000, "--.--"}, {0x0103, "01.03"}, {0x0102, "01.02"}, {0x0201, "02.01"}, {0x1A0B, "1A.0B"}, {0xFFFF, "FF.FF"}};
+    const std::pair<std::uint16_t, const char *> cases[] = {{0x0000, "--.--"}, {0x0103, "01.03"}, {0x0102, "01.02"},
+                                                            {0x0201, "02.01"}, {0x1A0B, "1A.0B"}, {0xFFFF, "FF.FF"}};
     for (const auto &[word, text] : cases)
         EXPECT_EQ(VersionText(word), QString::fromLatin1(text));
     DeviceIdent ident{};
@@ -94,7 +94,8 @@ TEST(TouchKeyReply, ValidOnlyWithBothFlagBits)
     const std::uint8_t code[8] = {0x01, 0xAB, 0x00, 0xFF, 0x10, 0x20, 0x30, 0x4C};
     std::memcpy(r.KeyCode, code, 8);
     EXPECT_EQ(KeyCodeText(r), QStringLiteral("01AB00FF1020304C"));
-    for (const auto &[flags, valid] : {std::pair{0x01, false}, {0x02, false}, {0x03, true}, {0xFF, true}, {0x00, false}}) {
+    for (const auto &[flags, valid] :
+         {std::pair{0x01, false}, {0x02, false}, {0x03, true}, {0xFF, true}, {0x00, false}}) {
         r.Flags = static_cast<std::uint8_t>(flags);
         EXPECT_EQ(KeyValid(r), valid) << flags;
     }

@@ -25,9 +25,11 @@ TEST(LinkFrame, BlockRequestsAreLaidOutAsTheProtocolSays)
 {
     std::uint8_t frame[kFrameBufferSize];
     EXPECT_EQ(BuildBlockRead(frame, cmdReadArea1, 0, 256), 13);
-    EXPECT_EQ(Bytes(frame, frame + 13), (Bytes{0x05, 0x07, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xF2}));
+    EXPECT_EQ(Bytes(frame, frame + 13),
+              (Bytes{0x05, 0x07, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xF2}));
     BuildBlockRead(frame, cmdReadArea1, 5120, 172);
-    EXPECT_EQ(Bytes(frame, frame + 13), (Bytes{0x05, 0x07, 0x08, 0x00, 0x00, 0x14, 0x00, 0x00, 0xAC, 0x00, 0x00, 0x00, 0x49}));
+    EXPECT_EQ(Bytes(frame, frame + 13),
+              (Bytes{0x05, 0x07, 0x08, 0x00, 0x00, 0x14, 0x00, 0x00, 0xAC, 0x00, 0x00, 0x00, 0x49}));
 
     std::uint8_t data[256] = {};
     EXPECT_EQ(BuildBlockWrite(frame, cmdWriteArea1, 0, data, 256), 267);
@@ -41,7 +43,7 @@ TEST(FlashArea, TableAndUnknownNumbers)
 {
     const struct {
         int area, write, read, size;
-    } rows[] = {{1, 6, 7, 5292}, {2, 1, 2, 1048576}, {3, 3, 4, 0}, {4, 8, 9, 10},
+    } rows[] = {{1, 6, 7, 5292}, {2, 1, 2, 1048576}, {3, 3, 4, 0},  {4, 8, 9, 10},
                 {5, 18, 19, 24}, {6, 22, 23, 18032}, {7, 10, 11, 0}};
     for (const auto &r : rows) {
         const FlashAreaInfo *info = FindFlashArea(r.area);
@@ -135,8 +137,8 @@ TEST(ReplyChecks, DamagedRepliesGetTheProtocolsVerdict)
     for (const std::uint8_t status : {0, 1, 2}) // done, flash error, password required
         seeds.push_back(seed({1, cmdLogin, 0, 0, 0, 0, 0, 0}, BuildCommandFrame(reply, cmdLogin, &status, 1)));
     seeds.push_back(seed({2, cmdWriteArea1, 0, 0, 0, 0, 0, 1}, BuildBlockRead(reply, cmdWriteArea1, 0, 256)));
-    seeds.push_back(
-        seed({3, cmdReadArea1, 0, 0x14, 0, 0, 172, 0}, BuildBlockWrite(reply, cmdReadArea1, 5120, data, 172)));
+    seeds.push_back(seed({3, cmdReadArea1, 0, 0x14, 0, 0, 172, 0},
+                         BuildBlockWrite(reply, cmdReadArea1, 5120, data, 172)));
     for (const Bytes &s : seeds)
         ASSERT_EQ(zmv::fuzz::CheckReplyFrame(s), "");
 

@@ -59,7 +59,7 @@ TEST_F(LinkTest, ProgramAreaWritesReadsBackAndRunsTheBarTwice)
     EXPECT_EQ(device.Area(faMainConfig), data);
     EXPECT_EQ(buffer, data);
     EXPECT_EQ(status.texts(), (std::vector<QString>{msg(lmIdentification), msg(lmWriting), msg(lmReading),
-                                                     QStringLiteral("Программирование завершено успешно")}));
+                                                    QStringLiteral("Программирование завершено успешно")}));
     const auto frames = device.Frames();
     ASSERT_EQ(frames.size(), 42u);
     EXPECT_EQ(Bytes(frames[0].begin(), frames[0].begin() + 10),
@@ -91,11 +91,13 @@ TEST_F(LinkTest, CompareTellsEqualFromDifferent)
     device.SetArea(faSystemParams, memory);
     Bytes same = memory;
     EXPECT_EQ(area(rmCompareArea, faSystemParams, same.data(), 24), 0);
-    EXPECT_EQ(status.shown.back(), std::make_pair(QStringLiteral("Данные в памяти контроллера аналогичны текущим"), clBlue));
+    EXPECT_EQ(status.shown.back(),
+              std::make_pair(QStringLiteral("Данные в памяти контроллера аналогичны текущим"), clBlue));
     Bytes other = memory;
     other[23] ^= 1;
     EXPECT_EQ(area(rmCompareArea, faSystemParams, other.data(), 24), 1);
-    EXPECT_EQ(status.shown.back(), std::make_pair(QStringLiteral("Данные в памяти контроллера отличаются от текущих"), clRed));
+    EXPECT_EQ(status.shown.back(),
+              std::make_pair(QStringLiteral("Данные в памяти контроллера отличаются от текущих"), clRed));
     EXPECT_EQ(device.Area(faSystemParams), memory); // compare writes nothing
 }
 
@@ -115,7 +117,8 @@ TEST_F(LinkTest, UnknownAreaNumbersShowTheFixedTextAfterTheOpening)
         device.ClearLog();
         Bytes buffer(16);
         EXPECT_EQ(area(rmReadArea, bad, buffer.data(), 16), 1);
-        EXPECT_EQ(status.shown.back(), std::make_pair(QStringLiteral("Ошибка идентификатора области FLASH памяти"), clRed));
+        EXPECT_EQ(status.shown.back(),
+                  std::make_pair(QStringLiteral("Ошибка идентификатора области FLASH памяти"), clRed));
         EXPECT_TRUE(device.Frames().empty());
         EXPECT_EQ(device.Openings(), 1);
     }
@@ -132,7 +135,10 @@ TEST_F(LinkTest, BlockFaultsShowTheirMessages)
         {"write: no reply", rmProgramArea, {Fault::Silence, cmdWriteArea5}, lmNoAnswer},
         {"write: short reply", rmProgramArea, {Fault::Short, cmdWriteArea5, 0, -1, 12}, lmNoCorrectAnswer},
         {"write: bad check byte", rmProgramArea, {Fault::BadCheck, cmdWriteArea5}, lmTransferError2},
-        {"write: status 2 is no password text", rmProgramArea, {Fault::Status, cmdWriteArea5, 0, -1, 2}, lmTransferError3},
+        {"write: status 2 is no password text",
+         rmProgramArea,
+         {Fault::Status, cmdWriteArea5, 0, -1, 2},
+         lmTransferError3},
         {"write: status 1", rmProgramArea, {Fault::Status, cmdWriteArea5, 0, -1, 1}, lmFlashError},
         {"write: wrong echoed count", rmProgramArea, {Fault::WrongCount, cmdWriteArea5}, lmTransferError3},
         {"write: wrong echo", rmProgramArea, {Fault::BadEcho, cmdWriteArea5}, lmTransferError3},

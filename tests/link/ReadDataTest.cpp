@@ -119,7 +119,11 @@ TEST_F(LinkTest, FaultsShowTheirMessageAndRetryOnlyShortOrMissingReplies)
         status.shown.clear();
         device.Inject(c.fault);
         Bytes buffer(88, 0xAA);
-        const int length = c.mode == rmReadIdent ? 88 : c.mode == rmReadState ? 56 : c.mode == rmSetClock ? 6 : c.mode == rmControl ? 3 : 1;
+        const int length = c.mode == rmReadIdent   ? 88
+                           : c.mode == rmReadState ? 56
+                           : c.mode == rmSetClock  ? 6
+                           : c.mode == rmControl   ? 3
+                                                   : 1;
         EXPECT_EQ(single(c.mode, buffer.data(), length), c.result) << c.what;
         EXPECT_EQ(device.Frames().size(), size_t(c.frames)) << c.what;
         if (c.message >= 0) {
@@ -172,7 +176,8 @@ TEST_F(LinkTest, PortThatCannotBeOpenedSendsNothing)
         std::uint8_t buffer[88];
         EXPECT_EQ(single(rmReadIdent, buffer, 88), 1);
         ASSERT_EQ(status.shown.size(), 1u);
-        EXPECT_EQ(status.shown[0], std::make_pair(QStringLiteral("Невозможно открыть ") + QString::fromStdString(name), clRed));
+        EXPECT_EQ(status.shown[0],
+                  std::make_pair(QStringLiteral("Невозможно открыть ") + QString::fromStdString(name), clRed));
     }
     EXPECT_TRUE(device.RawReceived().empty());
 }
@@ -256,8 +261,8 @@ TEST_F(LinkTest, AnOpenPortIsUsedAsItIsAndClosedAtTheEnd)
 TEST_F(LinkTest, DeletingRightAfterResumeWaitsForTheWholeRun)
 {
     std::uint8_t ident[88];
-    auto *t = new TReadData(true, {.Mode = rmReadIdent, .Buffer = ident, .Length = 88, .Port = &port,
-                                   .StatusLabel = &status});
+    auto *t = new TReadData(
+        true, {.Mode = rmReadIdent, .Buffer = ident, .Length = 88, .Port = &port, .StatusLabel = &status});
     t->Resume();
     delete t;
     EXPECT_EQ(status.lastText(), QStringLiteral("Версия устройства считана"));

@@ -36,9 +36,10 @@ TEST_F(LinkTest, RealLabelAndBarShowTheTransactionsTextsAndProgress)
     EXPECT_EQ(bar->value(), 5292);
 
     device.Inject({Fault::Silence});
-    EXPECT_EQ(RunTransaction({.Mode = rmReadIdent, .Buffer = buffer.data(), .Length = 88, .Port = &port,
-                              .StatusLabel = &labelStatus}),
-              1);
+    EXPECT_EQ(
+        RunTransaction(
+            {.Mode = rmReadIdent, .Buffer = buffer.data(), .Length = 88, .Port = &port, .StatusLabel = &labelStatus}),
+        1);
     EXPECT_EQ(label->text(), QStringLiteral("Нет ответа от устройства"));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }

@@ -42,7 +42,9 @@ TEST(ClockText, SettingsBuiltFromATimeText)
         std::array<std::uint8_t, 6> record;
     } cases[] = {
         {.what = "computer time", .text = "15.12.15 10:30:07", .record = {0x0F, 0x0C, 0x0F, 0x0A, 0x1E, 0x07}},
-        {.what = "last second of a century", .text = "31.12.99 23:59:59", .record = {0x63, 0x0C, 0x1F, 0x17, 0x3B, 0x3B}},
+        {.what = "last second of a century",
+         .text = "31.12.99 23:59:59",
+         .record = {0x63, 0x0C, 0x1F, 0x17, 0x3B, 0x3B}},
         {.what = "seconds are sent as typed", .text = "01.01.15 00:00:75", .record = {15, 1, 1, 0, 0, 0x4B}},
         {.what = "blank fields are 0", .text = "  .  .     :  :  ", .record = {0, 0, 0, 0, 0, 0}},
         {.what = "one digit stops at the blank", .text = "1 .12.15 10:30:00", .record = {15, 12, 1, 10, 30, 0}},

@@ -62,8 +62,8 @@ protected:
     ::testing::AssertionResult TraceEndsWith(const std::string &tail) const
     {
         const std::string t = Trace();
-        if (t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0
-            && (t.size() == tail.size() || t[t.size() - tail.size() - 1] == ' '))
+        if (t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0 &&
+            (t.size() == tail.size() || t[t.size() - tail.size() - 1] == ' '))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "trace " << t << " does not end with " << tail;
     }

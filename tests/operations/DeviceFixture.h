@@ -57,10 +57,7 @@ protected:
 
     // A key pressed on the window, as a user does; returns when the
     // operation it started has returned.
-    void Press(Qt::Key key)
-    {
-        QTest::keyClick(form.get(), key);
-    }
+    void Press(Qt::Key key) { QTest::keyClick(form.get(), key); }
 
     // The commands the device received, in order.
     std::vector<int> Commands() const

@@ -42,8 +42,7 @@ TEST_F(WindowFixture, TheModelAndVersionChecksReadWhatTheIdentificationShows)
         {"high byte first", identOf("ZMV640", "VT+K207", 0x0201), true, false, "VT+K207.02.01"},
         {"lower case name", identOf("zmv640", "VT+K207", 0x0102), false, true, "VT+K207.01.02"},
         {"trailing space", identOf("ZMV640 ", "VT+K207", 0x0102), false, true, "VT+K207.01.02"},
-        {"nine-character name cut to eight", identOf("ZMV640AB", "VT+K207", 0x0102), false, true,
-         "VT+K207.01.02"},
+        {"nine-character name cut to eight", identOf("ZMV640AB", "VT+K207", 0x0102), false, true, "VT+K207.01.02"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -91,7 +90,8 @@ TEST(LoginPayload, AtMostEightCharactersTravelAndTheRestIsZero)
         const char *label;
         std::array<std::uint8_t, 9> field, payload;
     } cases[] = {
-        {"eight characters and a ninth byte", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'},
+        {"eight characters and a ninth byte",
+         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'},
          {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0}},
         {"text ends at its first zero", {'p', 'w', 0, 'x', 'y', 0, 0, 0, 0}, {'p', 'w', 0, 0, 0, 0, 0, 0, 0}},
         {"empty", {0, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'}, {}},

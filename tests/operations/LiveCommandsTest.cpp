@@ -94,8 +94,12 @@ TEST_F(LiveCommandsTest, EachButtonSendsItsPayloadAfterTheLogin)
          },
          {0x01, 0x00, 0x00}},
         {"protection (its group is never shown)", [&] { s->Button22->click(); }, {0x03, 0x00, 0x00}},
-        {"simulate input 8", [&] { f.findChild<QPushButton *>(QStringLiteral("Button26"))->click(); }, {0x04, 0x07, 0x00}},
-        {"simulate input 16", [&] { f.findChild<QPushButton *>(QStringLiteral("Button34"))->click(); }, {0x04, 0x0F, 0x00}},
+        {"simulate input 8",
+         [&] { f.findChild<QPushButton *>(QStringLiteral("Button26"))->click(); },
+         {0x04, 0x07, 0x00}},
+        {"simulate input 16",
+         [&] { f.findChild<QPushButton *>(QStringLiteral("Button34"))->click(); },
+         {0x04, 0x0F, 0x00}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,9 +120,9 @@ TEST_F(LiveCommandsTest, ARefusedPasswordSendsNoCommandRestartOrIMEI)
     device.SetPassword({'s', 'e', 'c', 'r', 'e', 't'});
     TForm1 &f = StartOnDevice();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    for (const auto &press : std::initializer_list<std::function<void()>>{
-             [&] { f.Panel10->OutputOn[1]->click(); }, [&] { f.Reset->trigger(); },
-             [&] { f.ReadIMEICode->trigger(); }}) {
+    for (const auto &press : std::initializer_list<std::function<void()>>{[&] { f.Panel10->OutputOn[1]->click(); },
+                                                                          [&] { f.Reset->trigger(); },
+                                                                          [&] { f.ReadIMEICode->trigger(); }}) {
         WaitForPollerCycle();
         device.ClearLog();
         press();
@@ -250,8 +254,8 @@ TEST_F(LiveCommandsTest, SynchroniseSendsTheComputerTimeOfThePress)
     auto record = [](const QDateTime &t) {
         const QDate d = t.date();
         const QTime h = t.time();
-        return Bytes{std::uint8_t(d.year() % 100), std::uint8_t(d.month()), std::uint8_t(d.day()),
-                     std::uint8_t(h.hour()), std::uint8_t(h.minute()), std::uint8_t(h.second())};
+        return Bytes{std::uint8_t(d.year() % 100), std::uint8_t(d.month()),  std::uint8_t(d.day()),
+                     std::uint8_t(h.hour()),       std::uint8_t(h.minute()), std::uint8_t(h.second())};
     };
     EXPECT_TRUE(sent == record(before) || sent == record(after));
     EXPECT_EQ(f.StatusPanelText(3), QStringLiteral("Данные переданы"));
@@ -516,8 +520,8 @@ TEST_F(LiveCommandsTest, SupportMailThatNoProgramTakesIsShownToCopy)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Caption, QStringLiteral("Написать в техническую поддержку"));
         EXPECT_EQ(boxes[0].Flags, unsigned(MB_OK | MB_ICONWARNING | MB_SELECTABLETEXT));
-        EXPECT_EQ(boxes[0].Text, QStringLiteral("Невозможно открыть почтовую программу.\n\nАдрес: ")
-                                     + operations::SupportMailAddress() + QStringLiteral("\nТема: ") + c.subjectShown);
+        EXPECT_EQ(boxes[0].Text, QStringLiteral("Невозможно открыть почтовую программу.\n\nАдрес: ") +
+                                     operations::SupportMailAddress() + QStringLiteral("\nТема: ") + c.subjectShown);
     }
     device.SetVanished(false);
 }

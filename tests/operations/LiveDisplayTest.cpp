@@ -80,8 +80,8 @@ TEST_F(LiveDisplayTest, StatusPageShowsTheReadingAndItsResetValuesAfterAFailedRe
     for (QFrame *lamp : s->PanelOut)
         EXPECT_EQ(background(lamp), QColor(0, 255, 0)) << lamp->objectName().toStdString();
     EXPECT_TRUE(s->LabelBalans->text().startsWith(QStringLiteral("Баланс лицевого счета: ")));
-    EXPECT_TRUE(s->LabelBalans->text().endsWith(QStringLiteral("234.50"))
-                || s->LabelBalans->text().endsWith(QStringLiteral("234,50")))
+    EXPECT_TRUE(s->LabelBalans->text().endsWith(QStringLiteral("234.50")) ||
+                s->LabelBalans->text().endsWith(QStringLiteral("234,50")))
         << s->LabelBalans->text().toStdString();
 
     // A mode change blinks: it changes colour from one poll to the next.
@@ -124,8 +124,8 @@ TEST_F(LiveDisplayTest, PowerPageShowsBatteryMainsAndTemperatureWithinTheirBars)
         {"charging", 57, 126, 0x01, -5, "57%", "\nАккумулятор подключен", "12,6 В", 126, true, -5},
         {"battery test, mains below 5", 254, 4, 0x01, 100, "0%", "Тестирование АКБ,\nподождите (не более 1 мин.)",
          "0,0 В", 0, true, 90},
-        {"no battery, mains beyond the bar, no temperature", 101, 200, 0x00, 20, "0%",
-         "\nАккумулятор не подключен", "20,0 В", 165, false, 0},
+        {"no battery, mains beyond the bar, no temperature", 101, 200, 0x00, 20, "0%", "\nАккумулятор не подключен",
+         "20,0 В", 165, false, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,7 +215,7 @@ TEST_F(LiveDisplayTest, TouchedKeyGoesIntoTheTableAndRedensTheCaption)
     EXPECT_TRUE(p->Title->autoFillBackground());
     // Listed already at the next touch: told, nothing added.
     ASSERT_EVENTUALLY_EQ(p->LabelPerimetersActionDiscription->text(),
-                              QStringLiteral("Ключ с кодом: 0A1B2C3D4E5F6071, уже внесен в таблицу"));
+                         QStringLiteral("Ключ с кодом: 0A1B2C3D4E5F6071, уже внесен в таблицу"));
     EXPECT_TRUE(p->StringGridPerimTouch->item(1, 1)->text().trimmed().isEmpty());
 
     // No key at the reader: the caption takes its parent's colour again.

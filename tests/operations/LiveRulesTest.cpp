@@ -49,7 +49,10 @@ TEST(LiveRules, BatteryMainsAndTemperature)
         {.what = "full", .charge = 100, .percent = "100%", .bar = 100, .message = "\nАккумулятор подключен"},
         {.what = "empty or failed read", .charge = 0, .percent = "0%", .bar = 0, .message = "\nАккумулятор подключен"},
         {.what = "no battery", .charge = 101, .percent = "0%", .bar = 0, .message = "\nАккумулятор не подключен"},
-        {.what = "test", .charge = 254, .percent = "0%", .bar = 0,
+        {.what = "test",
+         .charge = 254,
+         .percent = "0%",
+         .bar = 0,
          .message = "Тестирование АКБ,\nподождите (не более 1 мин.)"},
         {.what = "top", .charge = 255, .percent = "0%", .bar = 0, .message = "\nАккумулятор не подключен"},
     };
@@ -71,7 +74,10 @@ TEST(LiveRules, BatteryMainsAndTemperature)
         {.what = "5", .tenths = 5, .locale = russian, .text = "0,5 В", .bar = 5},
         {.what = "point locale", .tenths = 126, .locale = english, .text = "12.6 В", .bar = 126},
         {.what = "full scale", .tenths = 165, .locale = russian, .text = "16,5 В", .bar = 165},
-        {.what = "beyond the bar: clamped, text as read", .tenths = 200, .locale = russian, .text = "20,0 В",
+        {.what = "beyond the bar: clamped, text as read",
+         .tenths = 200,
+         .locale = russian,
+         .text = "20,0 В",
          .bar = 165},
     };
     for (const auto &c : mains) {

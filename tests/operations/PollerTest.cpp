@@ -126,12 +126,16 @@ TEST_F(PollerTest, EachPageReadsAndShowsWhatItNeeds)
         std::set<int> commands;
         QStringList shown;
     } cases[] = {
-        {"status", config::page::Status, {cmdIdent, cmdState},
+        {"status",
+         config::page::Status,
+         {cmdIdent, cmdState},
          {"signal 49", "gsm Зарегистрирован в домашней сети", "perimeters 27", "inputs 32769", "outputs 65",
           "balance 123", "temperature -5"}},
         {"clock", config::page::Scheduler, {cmdIdent, cmdState}, {"computer time", "controller minute 42"}},
         {"power", config::page::Power, {cmdIdent, cmdState}, {"battery 80", "mains 230", "temperature -5"}},
-        {"perimeter 1", config::page::FirstPerimeter, {cmdIdent, cmdLogin, cmdTouchKey},
+        {"perimeter 1",
+         config::page::FirstPerimeter,
+         {cmdIdent, cmdLogin, cmdTouchKey},
          {"key labels plain", "key labels red", "key 0A1B2C3D4E5F6071"}},
         {"input 1: offsets 6-7", config::page::FirstInput, {cmdIdent, cmdState}, {"value 1000", "valid 1"}},
         {"input 16: offsets 36-37", config::page::LastInput, {cmdIdent, cmdState}, {"value 1015", "valid 1"}},
@@ -316,10 +320,7 @@ public:
     TComPort &Port() override { return check("Port"), w_.Port(); }
     QStringList LinkMessages() const override { return check("LinkMessages"), w_.LinkMessages(); }
     QStringList GsmStateMessages() const override { return check("GsmStateMessages"), w_.GsmStateMessages(); }
-    QStringList AcceptedVersionList() const override
-    {
-        return check("AcceptedVersionList"), w_.AcceptedVersionList();
-    }
+    QStringList AcceptedVersionList() const override { return check("AcceptedVersionList"), w_.AcceptedVersionList(); }
     int TreePage() const override { return check("TreePage"), w_.TreePage(); }
     void SelectPage(int page) override { check("SelectPage"), w_.SelectPage(page); }
     void StorePage(int page) override { check("StorePage"), w_.StorePage(page); }
@@ -332,10 +333,7 @@ public:
         check("SetStatusPanelText"), w_.SetStatusPanelText(panel, text);
     }
     operations::OperationOutcome &Outcome() override { return check("Outcome"), w_.Outcome(); }
-    operations::IdentificationLabels Identification() override
-    {
-        return check("Identification"), w_.Identification();
-    }
+    operations::IdentificationLabels Identification() override { return check("Identification"), w_.Identification(); }
     void DisableControls() override { check("DisableControls"), w_.DisableControls(); }
     void EnableControls() override { check("EnableControls"), w_.EnableControls(); }
     void Repaint() override { check("Repaint"), w_.Repaint(); }
@@ -347,10 +345,7 @@ public:
     bool StopPollerTimer() override { return check("StopPollerTimer"), w_.StopPollerTimer(); }
     QWidget *DialogOwner() override { return check("DialogOwner"), w_.DialogOwner(); }
     QString ComPortCaption() const override { return check("ComPortCaption"), w_.ComPortCaption(); }
-    QString ComPortOpenErrorText() const override
-    {
-        return check("ComPortOpenErrorText"), w_.ComPortOpenErrorText();
-    }
+    QString ComPortOpenErrorText() const override { return check("ComPortOpenErrorText"), w_.ComPortOpenErrorText(); }
     operations::LiveDisplay &Live() override { return check("Live"), w_.Live(); }
 
     std::set<std::string> OffUiThread() const
@@ -387,8 +382,8 @@ TEST_F(PollerTest, ThePollerUsesItsWindowOnlyOnTheUserInterfaceThread)
     poller.Resume();
     // Every step of the cycle: the live state, the clock, the login and the
     // key of a perimeter page, an input value.
-    for (int page : {config::page::Status, config::page::Scheduler, config::page::FirstPerimeter,
-                     config::page::FirstInput}) {
+    for (int page :
+         {config::page::Status, config::page::Scheduler, config::page::FirstPerimeter, config::page::FirstInput}) {
         SCOPED_TRACE(page);
         f.SelectPage(page);
         const int cycles = poller.Cycles.load();

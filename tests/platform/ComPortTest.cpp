@@ -126,7 +126,12 @@ TEST(ComPort, AClosedPortIsNoLongerExclusive)
         const char *what;
         void (*use)(TComPort &port);
     } cases[] = {
-        {.what = "Open and Close", .use = [](TComPort &port) { port.Open(); port.Close(); }},
+        {.what = "Open and Close",
+         .use =
+             [](TComPort &port) {
+                 port.Open();
+                 port.Close();
+             }},
         {.what = "Probe", .use = [](TComPort &port) { EXPECT_TRUE(port.Probe()); }},
         {.what = "Open and delete", .use = [](TComPort &port) { port.Open(); }},
     };
@@ -306,10 +311,26 @@ TEST(ComPort, AWriteOnASerialLineTakesItsBytesTimeOnTheLine)
         bool detectedAsPseudoTerminal;
         bool paceWrites;
     } cases[] = {
-        {.what = "a line at 9600 baud", .baudRate = 9600, .count = 48, .detectedAsPseudoTerminal = false, .paceWrites = false},
-        {.what = "a line at 19200 baud", .baudRate = 19200, .count = 267, .detectedAsPseudoTerminal = false, .paceWrites = false},
-        {.what = "a line at 115200 baud", .baudRate = 115200, .count = 576, .detectedAsPseudoTerminal = false, .paceWrites = false},
-        {.what = "an emulated line on a pseudo-terminal", .baudRate = 19200, .count = 96, .detectedAsPseudoTerminal = true, .paceWrites = true},
+        {.what = "a line at 9600 baud",
+         .baudRate = 9600,
+         .count = 48,
+         .detectedAsPseudoTerminal = false,
+         .paceWrites = false},
+        {.what = "a line at 19200 baud",
+         .baudRate = 19200,
+         .count = 267,
+         .detectedAsPseudoTerminal = false,
+         .paceWrites = false},
+        {.what = "a line at 115200 baud",
+         .baudRate = 115200,
+         .count = 576,
+         .detectedAsPseudoTerminal = false,
+         .paceWrites = false},
+        {.what = "an emulated line on a pseudo-terminal",
+         .baudRate = 19200,
+         .count = 96,
+         .detectedAsPseudoTerminal = true,
+         .paceWrites = true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -76,7 +76,8 @@ TEST(Dialogs, HookAnswersInsteadOfAUser)
         seenFlags = flags;
         return int(IDNO);
     });
-    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Сохранить?"), QStringLiteral("ZMV"), MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBox(nullptr, QStringLiteral("Сохранить?"), QStringLiteral("ZMV"), MB_YESNO | MB_ICONQUESTION),
+              IDNO);
     EXPECT_EQ(seenText, QStringLiteral("Сохранить?"));
     EXPECT_EQ(seenCaption, QStringLiteral("ZMV"));
     EXPECT_EQ(seenFlags, 0x24u);
@@ -160,7 +161,8 @@ TEST(Dialogs, MailLinkAndClipboard)
               QStringLiteral("ZMV640 VT+K207.01.02 & co"));
 
     // Controller strings and line breaks travel encoded, and come back whole.
-    const QString subject = QStringLiteral("ZMV640-VT+K207-IDi:0000000000 0000000000\r\n 0000000000 0000000123#1&x=2 %41");
+    const QString subject = QStringLiteral(
+        "ZMV640-VT+K207-IDi:0000000000 0000000000\r\n 0000000000 0000000123#1&x=2 %41");
     const QString body = QStringLiteral("Добрый день,\nконтроллер 100% & co");
     const QUrl url = MailLinkUrl(QStringLiteral("support@example.org"), subject, body);
     EXPECT_TRUE(url.isValid());
@@ -199,8 +201,8 @@ TEST(Dialogs, ABoxWithSelectableTextLetsItsTextBeSelected)
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            styleFlags = Qt::TextInteractionFlags(
-                box->style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, box));
+            styleFlags = Qt::TextInteractionFlags(box->style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags,
+                                                                          nullptr, box));
             for (QLabel *label : box->findChildren<QLabel *>()) {
                 if (label->text() == text) {
                     found = true;
@@ -284,7 +286,7 @@ private:
 
 struct stat statOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st{};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         st.st_mode = 0;
     return st;
@@ -335,15 +337,18 @@ TEST(SingleInstance, TheLockLiesOnlyWhereNobodyElseCanWrite)
          .lockDirectory = own},
         {.what = "an own directory open to others",
          .privateRuntime = false,
-         .make = [&](const QString &t) { return QDir(t).mkdir(own) && ::chmod(QFile::encodeName(t + '/' + own).constData(), 0777) == 0; },
+         .make =
+             [&](const QString &t) {
+                 return QDir(t).mkdir(own) && ::chmod(QFile::encodeName(t + '/' + own).constData(), 0777) == 0;
+             },
          .lockDirectory = QString()},
         {.what = "an own directory that is a link to a private one",
          .privateRuntime = false,
          .make =
              [&](const QString &t) {
-                 return QDir(t).mkdir(QStringLiteral("elsewhere"))
-                        && ::chmod(QFile::encodeName(t + QStringLiteral("/elsewhere")).constData(), 0700) == 0
-                        && QFile::link(t + QStringLiteral("/elsewhere"), t + '/' + own);
+                 return QDir(t).mkdir(QStringLiteral("elsewhere")) &&
+                        ::chmod(QFile::encodeName(t + QStringLiteral("/elsewhere")).constData(), 0700) == 0 &&
+                        QFile::link(t + QStringLiteral("/elsewhere"), t + '/' + own);
              },
          .lockDirectory = QString()},
         {.what = "an own directory of another user",
@@ -351,7 +356,8 @@ TEST(SingleInstance, TheLockLiesOnlyWhereNobodyElseCanWrite)
          .make =
              [&](const QString &t) {
                  const QByteArray path = QFile::encodeName(t + '/' + own);
-                 return ::mkdir(path.constData(), 0700) == 0 && ::chown(path.constData(), anotherUser(), anotherUser()) == 0;
+                 return ::mkdir(path.constData(), 0700) == 0 &&
+                        ::chown(path.constData(), anotherUser(), anotherUser()) == 0;
              },
          .asRoot = true,
          .lockDirectory = QString()},
@@ -370,7 +376,8 @@ TEST(SingleInstance, TheLockLiesOnlyWhereNobodyElseCanWrite)
         const QString t = shared.path();
         ASSERT_EQ(::chmod(QFile::encodeName(t).constData(), 01777), 0);
         ASSERT_TRUE(QDir(t).mkdir(QStringLiteral("session")));
-        ASSERT_EQ(::chmod(QFile::encodeName(t + QStringLiteral("/session")).constData(), c.privateRuntime ? 0700 : 0755), 0);
+        ASSERT_EQ(
+            ::chmod(QFile::encodeName(t + QStringLiteral("/session")).constData(), c.privateRuntime ? 0700 : 0755), 0);
         // The usual stand-in for a runtime directory, "runtime-<user>" in the
         // temporary directory, made unusable.
         zmv::test::WriteBytes(t + QStringLiteral("/runtime-") + userName(), "not a directory");

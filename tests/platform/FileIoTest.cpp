@@ -75,7 +75,9 @@ TEST(FileIo, OnlyRegularFilesAreReadAndNothingBlocksOnOpen)
         FileReadStatus status;
         std::size_t size = 0;
     } cases[] = {
-        {.what = "a pipe (nobody writes: an open would block)", .path = dir / "fifo", .status = FileReadStatus::NotAFile},
+        {.what = "a pipe (nobody writes: an open would block)",
+         .path = dir / "fifo",
+         .status = FileReadStatus::NotAFile},
         {.what = "a link to a pipe", .path = dir / "fifo-link", .status = FileReadStatus::NotAFile},
         {.what = "a link to /dev/zero (endless)", .path = dir / "zero-link", .status = FileReadStatus::NotAFile},
         {.what = "a device", .path = "/dev/null", .status = FileReadStatus::NotAFile},

@@ -61,7 +61,8 @@ TEST(ProgramEntry, ASecondCopyIsRefusedAndTouchesNoFile)
         ASSERT_TRUE(second.waitForFinished(20000));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
-        EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError()).contains(QStringLiteral("Программа уже запущена")));
+        EXPECT_TRUE(
+            QString::fromUtf8(second.readAllStandardError()).contains(QStringLiteral("Программа уже запущена")));
         // The refused copy read and wrote nothing in its directory.
         EXPECT_TRUE(QDir(secondDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 

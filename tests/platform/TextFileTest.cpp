@@ -45,11 +45,18 @@ TEST(TextFile, OnlyARegularFileWithinTheLimitGivesLines)
         FileReadStatus status;
         QStringList lines;
     } cases[] = {
-        {.what = "within the limit", .path = path, .limit = 10, .status = FileReadStatus::Read, .lines = {"one", "two"}},
+        {.what = "within the limit",
+         .path = path,
+         .limit = 10,
+         .status = FileReadStatus::Read,
+         .lines = {"one", "two"}},
         {.what = "one byte over", .path = path, .limit = 9, .status = FileReadStatus::TooLarge, .lines = {}},
         {.what = "a directory", .path = dir.path(), .limit = 100, .status = FileReadStatus::NotAFile, .lines = {}},
-        {.what = "no file", .path = dir.filePath(QStringLiteral("none")), .limit = 100,
-         .status = FileReadStatus::Missing, .lines = {}},
+        {.what = "no file",
+         .path = dir.filePath(QStringLiteral("none")),
+         .limit = 100,
+         .status = FileReadStatus::Missing,
+         .lines = {}},
     };
     for (const auto &c : cases) {
         const TextFileLines text = ReadTextFileLines(c.path, c.limit);

@@ -277,8 +277,8 @@ constexpr QEvent::Type kUserInput[] = {
 };
 // What keeps the window alive and honest meanwhile.
 constexpr QEvent::Type kWindowUpkeep[] = {
-    QEvent::Paint, QEvent::UpdateRequest, QEvent::Expose, QEvent::Move, QEvent::Resize, QEvent::Close,
-    QEvent::Show,  QEvent::Enter,         QEvent::Leave,  QEvent::User,
+    QEvent::Paint, QEvent::UpdateRequest, QEvent::Expose, QEvent::Move,  QEvent::Resize,
+    QEvent::Close, QEvent::Show,          QEvent::Enter,  QEvent::Leave, QEvent::User,
 };
 
 void sendAndPost(QObject &to, QEvent::Type type)
@@ -295,40 +295,39 @@ TEST(UiOperation, UserInputDuringAnOperationIsDroppedNotReplayed)
     const struct {
         const char *what;
         std::function<void(std::function<void()> input)> operation;
-    } cases[] = {
-        {.what = "a wait for a worker that hands the input over",
-         .operation =
-             [](std::function<void()> input) {
-                 Worker worker([&](Worker &self) {
-                     self.Synchronize(input);
-                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                 });
-                 worker.Resume();
-                 worker.WaitFor();
-             }},
-        {.what = "input as the last hand-over before the worker ends",
-         .operation =
-             [](std::function<void()> input) {
-                 Worker worker([&](Worker &self) { self.Synchronize(input); });
-                 worker.Resume();
-                 worker.WaitFor();
-             }},
-        {.what = "a scope around waits",
-         .operation =
-             [](std::function<void()> input) {
-                 UiOperation::Scope operation;
-                 Worker first([](Worker &) {});
-                 first.Resume();
-                 first.WaitFor();
-                 input();
-                 Worker second([](Worker &) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
-                 second.Resume();
-                 second.WaitFor();
-             }},
-        {.what = "a scope without a wait", .operation = [](std::function<void()> input) {
-             UiOperation::Scope operation;
-             input();
-         }}};
+    } cases[] = {{.what = "a wait for a worker that hands the input over",
+                  .operation =
+                      [](std::function<void()> input) {
+                          Worker worker([&](Worker &self) {
+                              self.Synchronize(input);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                          });
+                          worker.Resume();
+                          worker.WaitFor();
+                      }},
+                 {.what = "input as the last hand-over before the worker ends",
+                  .operation =
+                      [](std::function<void()> input) {
+                          Worker worker([&](Worker &self) { self.Synchronize(input); });
+                          worker.Resume();
+                          worker.WaitFor();
+                      }},
+                 {.what = "a scope around waits",
+                  .operation =
+                      [](std::function<void()> input) {
+                          UiOperation::Scope operation;
+                          Worker first([](Worker &) {});
+                          first.Resume();
+                          first.WaitFor();
+                          input();
+                          Worker second([](Worker &) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+                          second.Resume();
+                          second.WaitFor();
+                      }},
+                 {.what = "a scope without a wait", .operation = [](std::function<void()> input) {
+                      UiOperation::Scope operation;
+                      input();
+                  }}};
     for (const auto &c : cases) {
         EventCounter window;
         c.operation([&] {

@@ -22,8 +22,7 @@ public:
     // texts: the values and names the format under test cares about.
     ByteMutator(unsigned seed, std::initializer_list<std::uint32_t> words, std::initializer_list<const char *> tokens)
         : random_(seed), words_(words), tokens_(tokens.begin(), tokens.end())
-    {
-    }
+    {}
 
     Bytes operator()(Bytes b)
     {
@@ -64,9 +63,7 @@ private:
             if (!words_.empty())
                 putWord(b, words_[random_() % words_.size()], 3);
             break;
-        case 4:
-            b.resize(position(b));
-            break;
+        case 4: b.resize(position(b)); break;
         case 5:
             if (!tokens_.empty()) {
                 const std::string &t = tokens_[random_() % tokens_.size()];

@@ -70,15 +70,15 @@ private:
 // with everything in it, when it goes.
 class RawDirectory {
 public:
-    RawDirectory(const QString &parent, const QByteArray &name)
-        : path_(QFile::encodeName(parent) + '/' + name)
+    RawDirectory(const QString &parent, const QByteArray &name) : path_(QFile::encodeName(parent) + '/' + name)
     {
         entered_ = ::mkdir(path_.constData(), 0700) == 0 && ::chdir(path_.constData()) == 0;
     }
     ~RawDirectory()
     {
-        ::nftw(path_.constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); }, 16,
-               FTW_DEPTH | FTW_PHYS);
+        ::nftw(
+            path_.constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); }, 16,
+            FTW_DEPTH | FTW_PHYS);
     }
     RawDirectory(const RawDirectory &) = delete;
     RawDirectory &operator=(const RawDirectory &) = delete;
@@ -114,7 +114,7 @@ inline std::vector<NotAFile> NotAFileCases()
 // The kind of what stands under `name` (not following a link), 0 if nothing.
 inline mode_t KindOf(const QByteArray &name)
 {
-    struct stat st {};
+    struct stat st{};
     return ::lstat(name.constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
 }
 

@@ -44,8 +44,8 @@ inline std::vector<std::pair<QString, QString>> ToolTipsUnder(QObject *root)
     std::vector<std::pair<QString, QString>> tips;
     auto put = [&tips](const QObject *holder, const QString &tip) {
         if (!tip.isEmpty())
-            tips.emplace_back(holder->objectName() + QLatin1Char('(') + QLatin1String(holder->metaObject()->className())
-                                  + QLatin1Char(')'),
+            tips.emplace_back(holder->objectName() + QLatin1Char('(') +
+                                  QLatin1String(holder->metaObject()->className()) + QLatin1Char(')'),
                               tip);
     };
     for (QObject *object : root->findChildren<QObject *>()) {

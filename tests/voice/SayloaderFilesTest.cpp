@@ -26,8 +26,8 @@ TEST(VoiceSettingsFile, LayoutAndPortNumbers)
     EXPECT_EQ(LoadVoiceSettings(path, port), 0);
     EXPECT_EQ(port, "COM5");
 
-    const std::pair<const char *, int> bytesOf[] = {{"COM1", 1}, {"COM8", 8}, {"COM12", 2}, {"COM9", 2},
-                                                   {"com3", 2},  {"ttyUSB0", 2}, {"pts/3", 2}, {"COM0", 2}};
+    const std::pair<const char *, int> bytesOf[] = {{"COM1", 1}, {"COM8", 8},    {"COM12", 2}, {"COM9", 2},
+                                                    {"com3", 2}, {"ttyUSB0", 2}, {"pts/3", 2}, {"COM0", 2}};
     for (const auto &[name, byte] : bytesOf)
         EXPECT_EQ(VoiceSettingsPortByte(name), byte) << name;
 }
@@ -104,7 +104,8 @@ TEST(VoiceEvents, AcceptedVersionsAreTwentySevenWellFormedRows)
         for (int minor = 0; minor <= 4; ++minor)
             EXPECT_TRUE(rows.contains(QStringLiteral("%1.01.0%2").arg(QLatin1String(required)).arg(minor)));
     for (const QString &row : rows)
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^.]+\\.[0-9A-F]{2}\\.[0-9A-F]{2}$")).match(row).hasMatch()) << row.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[^.]+\\.[0-9A-F]{2}\\.[0-9A-F]{2}$")).match(row).hasMatch())
+            << row.toStdString();
     QStringList unique = rows;
     EXPECT_EQ(unique.removeDuplicates(), 0);
 }

@@ -103,7 +103,8 @@ protected:
     QString wavFile(const char *name, std::size_t samples, std::uint32_t seed)
     {
         const Bytes wav = standardWav(speech(samples, seed));
-        WriteBytes(path(name), QByteArray(reinterpret_cast<const char *>(wav.data()), static_cast<qsizetype>(wav.size())));
+        WriteBytes(path(name),
+                   QByteArray(reinterpret_cast<const char *>(wav.data()), static_cast<qsizetype>(wav.size())));
         return path(name);
     }
 
@@ -155,7 +156,8 @@ TEST_F(SayloaderTest, FirstStartInAnEmptyDirectory)
     EXPECT_EQ(form->ComboBoxEvents->currentIndex(), 0);
     EXPECT_EQ(form->StatusBar1[0]->text(), QStringLiteral("default.vce"));
     EXPECT_EQ(portAfterStart, "COM2");
-    EXPECT_TRUE(form->StatusBar1[1]->text() == QStringLiteral("NC") || form->StatusBar1[1]->text() == QStringLiteral("COM2"));
+    EXPECT_TRUE(form->StatusBar1[1]->text() == QStringLiteral("NC") ||
+                form->StatusBar1[1]->text() == QStringLiteral("COM2"));
     EXPECT_EQ(form->Bank.UsedSamples(), 0u);
     EXPECT_EQ(form->EditFragmentTime->text(), QStringLiteral("0 Сек."));
     EXPECT_EQ(form->Label3->text(),
@@ -331,7 +333,8 @@ TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
         for (const char *earlier : c.earlier)
             EXPECT_EQ(ReadBytes(path(earlier)), QByteArray("older backup ") + earlier);
         std::vector<std::uint8_t> image(kVoiceImageSize);
-        EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)), vfOk);
+        EXPECT_EQ(LoadVoiceFile(path("default.vce").toStdString(), VoiceImageSpan(image.data(), kVoiceImageSize)),
+                  vfOk);
     }
 }
 
@@ -368,7 +371,8 @@ TEST_F(SayloaderTest, VoiceFileActionsAndTheirMessages)
     EXPECT_EQ(form->StatusBar1[0]->text(), chosenFile);
 
     const std::vector<std::tuple<const char *, QByteArray, QString>> refused = {
-        {"bad-check.vce", saved.left(saved.size() - 1) + char(saved.back() ^ 1), QStringLiteral("Неизвестный формат файла")},
+        {"bad-check.vce", saved.left(saved.size() - 1) + char(saved.back() ^ 1),
+         QStringLiteral("Неизвестный формат файла")},
         {"short.vce", saved.left(5000), QStringLiteral("Невозможно открыть файл")},
         {"empty.vce", QByteArray(), QStringLiteral("Невозможно открыть файл")},
         {"header.vce", QByteArray("[VoiceMessage H.01.01]") + saved.mid(22), QStringLiteral("Невозможно открыть файл")},
@@ -509,7 +513,8 @@ TEST_F(SayloaderTest, LanguageFileTextsAreNeverReadAsMarkup)
     // A tip that holds a line's markup shows it.
     for (const auto &[holder, tip] : ToolTipsUnder(form.get())) {
         if (tip.contains(QStringLiteral("<b>")))
-            EXPECT_TRUE(ShownAsToolTip(tip).contains(QStringLiteral("<b>"))) << holder.toStdString() << ": " << tip.toStdString();
+            EXPECT_TRUE(ShownAsToolTip(tip).contains(QStringLiteral("<b>")))
+                << holder.toStdString() << ": " << tip.toStdString();
     }
     EXPECT_EQ(ToolTipShownAt(form->BitBtn1, form->BitBtn1->rect().center()), lines[27]);
     EXPECT_EQ(ToolTipShownAt(form->BitBtn2, form->BitBtn2->rect().center()), QStringLiteral("<b>L28</b>"));
@@ -672,7 +677,8 @@ TEST_F(SayloaderTest, StatusPanelsStayAndHoldTheirTexts)
     QCoreApplication::processEvents();
     EXPECT_EQ(form->width(), 561);
     for (QLabel *each : form->StatusBar1)
-        EXPECT_LE(each->mapTo(form.get(), QPoint(each->width(), 0)).x(), form->width()) << each->objectName().toStdString();
+        EXPECT_LE(each->mapTo(form.get(), QPoint(each->width(), 0)).x(), form->width())
+            << each->objectName().toStdString();
 }
 
 TEST_F(SayloaderTest, NamedLabelsShowPlainText)

@@ -23,8 +23,29 @@ namespace {
 ByteMutator voiceMutator(unsigned seed)
 {
     return ByteMutator(seed,
-                       {0, 1, 2, 3, 4, 7, 8, 15, 16, 17, 100, 101, 1500, 8000, 16000, 0x7FFFFFFF, 0x80000000,
-                        0xFFFFFFFF, 0xFFFFFFF8, 1048568, VoiceCapacity, VoiceCapacity + 1, 0xFFFFFF},
+                       {0,
+                        1,
+                        2,
+                        3,
+                        4,
+                        7,
+                        8,
+                        15,
+                        16,
+                        17,
+                        100,
+                        101,
+                        1500,
+                        8000,
+                        16000,
+                        0x7FFFFFFF,
+                        0x80000000,
+                        0xFFFFFFFF,
+                        0xFFFFFFF8,
+                        1048568,
+                        VoiceCapacity,
+                        VoiceCapacity + 1,
+                        0xFFFFFF},
                        {"data", "fmt ", "RIFF", "LIST", "dat"});
 }
 

@@ -115,8 +115,7 @@ TEST_F(VoiceTransferTest, ProgramCompareChangeCompareAndReadBack)
     const auto programmedSlot0 = slotCodes(0);
 
     ProgramVoiceMemory(window);
-    EXPECT_EQ(window.status.shown.back(),
-              std::make_pair(QStringLiteral("Программирование завершено успешно"), clBlue));
+    EXPECT_EQ(window.status.shown.back(), std::make_pair(QStringLiteral("Программирование завершено успешно"), clBlue));
     EXPECT_EQ(device.Area(link::faVoiceMemory), packedImage());
     EXPECT_EQ(window.progress.maxima, (std::vector<int>{int(kVoiceImageSize), int(kVoiceImageSize)}));
     EXPECT_EQ(window.progress.positions.back(), int(kVoiceImageSize));
@@ -218,8 +217,7 @@ TEST_F(VoiceTransferTest, AReadFailingHalfwayLeavesTheBankAsItWas)
     clear();
     device.Inject({Fault::Silence, link::cmdReadArea2, 100});
     ReadVoiceMemory(window);
-    EXPECT_EQ(window.status.shown.back(),
-              std::make_pair(DefaultLinkMessages().at(link::lmTransferError1), clRed));
+    EXPECT_EQ(window.status.shown.back(), std::make_pair(DefaultLinkMessages().at(link::lmTransferError1), clRed));
     EXPECT_EQ(packedImage(), before);
     EXPECT_TRUE(window.calls.contains(QStringLiteral("fragments")));
 }

@@ -23,7 +23,10 @@ inline void put16(Bytes &b, std::uint16_t v)
     b.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-inline void putText(Bytes &b, const char *text) { b.insert(b.end(), text, text + std::strlen(text)); }
+inline void putText(Bytes &b, const char *text)
+{
+    b.insert(b.end(), text, text + std::strlen(text));
+}
 
 inline Bytes operator+(Bytes a, const Bytes &b)
 {
@@ -107,6 +110,9 @@ inline Bytes riff(const Bytes &body, long long riffSize = -1)
     return b + body;
 }
 
-inline Bytes standardWav(const std::vector<std::int16_t> &samples) { return riff(formatChunk() + dataChunk(samples)); }
+inline Bytes standardWav(const std::vector<std::int16_t> &samples)
+{
+    return riff(formatChunk() + dataChunk(samples));
+}
 
 } // namespace zmv::test

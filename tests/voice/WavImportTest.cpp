@@ -111,8 +111,8 @@ TEST(WavImport, HeaderWalkAndBudgets)
         {"file ends after the format chunk", fmtOnly, WavMessage::WrongFormat, false, 0},
         {"data size cut", riff(fmt + Bytes(data.begin(), data.begin() + 6)), WavMessage::WrongFormat, false, 0},
         // Wrong sample format.
-        {"stereo", riff(formatChunk({.channels = 2, .byteRate = 32000, .align = 4}) + data),
-         WavMessage::NotPcm8000Mono, false, 0},
+        {"stereo", riff(formatChunk({.channels = 2, .byteRate = 32000, .align = 4}) + data), WavMessage::NotPcm8000Mono,
+         false, 0},
         {"11025 per second", riff(formatChunk({.rate = 11025, .byteRate = 22050}) + data), WavMessage::NotPcm8000Mono,
          false, 0},
         {"16000 per second", riff(formatChunk({.rate = 16000, .byteRate = 32000}) + data), WavMessage::NotPcm8000Mono,
@@ -144,9 +144,9 @@ TEST(WavImport, CodesMatchAnIndependentEncoding)
     const auto first = speech(30001, 3);
     const auto second = speech(64000, 4);
     // An odd-length chunk before the data puts the samples at odd offsets.
-    ASSERT_EQ(importBytes(bank, 0, riff(formatChunk({.size = 18}) + chunk("LIST", Bytes(3, 'z')) + dataChunk(first)))
-                  .Message,
-              WavMessage::None);
+    ASSERT_EQ(
+        importBytes(bank, 0, riff(formatChunk({.size = 18}) + chunk("LIST", Bytes(3, 'z')) + dataChunk(first))).Message,
+        WavMessage::None);
     // The second import starts from a reset encoder although the first one
     // left it elsewhere.
     ASSERT_NE(bank.StepIndex(), 0);
@@ -213,8 +213,8 @@ TEST(WavImport, LongFragmentIsCutToTheFreeMemory)
 
 TEST(WavImport, MessageCaptions)
 {
-    for (WavMessage m : {WavMessage::CannotOpen, WavMessage::ReadError, WavMessage::WrongFormat,
-                         WavMessage::NotPcm8000Mono})
+    for (WavMessage m :
+         {WavMessage::CannotOpen, WavMessage::ReadError, WavMessage::WrongFormat, WavMessage::NotPcm8000Mono})
         EXPECT_EQ(WavMessageCaption(m), "Открытие файла");
     for (WavMessage m : {WavMessage::MemoryFull, WavMessage::Truncated})
         EXPECT_EQ(WavMessageCaption(m), "Загрузка звукового фрагмента");
@@ -228,7 +228,7 @@ TEST(FragmentDisplay, SecondsWithFourSignificantDigits)
         std::uint32_t codes;
         const char *text;
     } cases[] = {
-        {0, "0"},           {1, "0.000125"}, {3, "0.000375"}, {4, "0.0005"},   {8, "0.001"},
+        {0, "0"},           {1, "0.000125"},  {3, "0.000375"},  {4, "0.0005"},   {8, "0.001"},
         {8000, "1"},        {12345, "1.543"}, {7996, "0.9995"}, {8004, "1.001"}, // 1.0005 rounds up
         {79996, "10"},      {80000, "10"},    {80004, "10"},    {800000, "100"}, {2094136, "261.8"},
         {2094132, "261.8"}, {799996, "100"},  {1000, "0.125"},
