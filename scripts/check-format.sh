@@ -50,12 +50,10 @@ else
     mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
 fi
 
-differing=()
-for file in "${files[@]}"; do
-    if ! "$clang_format" --dry-run -Werror "$file" 2>/dev/null; then
-        differing+=("$file")
-    fi
-done
+# Several files at a time; each one that would change is named.
+mapfile -t differing < <(printf '%s\0' "${files[@]}" |
+    xargs -0 -n 8 -P "$(nproc)" sh -c 'for f; do "$0" --dry-run -Werror "$f" 2>/dev/null || printf "%s\n" "$f"; done' \
+        "$clang_format" | sort)
 
 if [ ${#differing[@]} -eq 0 ]; then
     exit 0
