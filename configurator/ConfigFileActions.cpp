@@ -15,6 +15,16 @@ namespace {
 
 const QString kConfigurationInForce = QString::fromLatin1(config::kDefaultConfigFileName);
 
+// The open and save dialogs of ".cnt" files.
+FileDialogOptions configFileDialog(const QString &title)
+{
+    FileDialogOptions options;
+    options.title = title;
+    options.defaultSuffix = QStringLiteral("cnt");
+    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
+    return options;
+}
+
 } // namespace
 
 ConfigFileActions::ConfigFileActions(TForm1 &form) : form_(form) {}
@@ -25,21 +35,18 @@ void ConfigFileActions::New()
 {
     config::LoadDefaultMainBlock(form_.ZMVConfigImage);
     form_.LoadPage(form_.TreePage());
-    form_.SetStatusPanelText(0, QStringLiteral("default.cnt"));
+    form_.SetStatusPanelText(0, kConfigurationInForce);
 }
 
 void ConfigFileActions::Open()
 {
     const QString caption = QStringLiteral("Открытие файла конфигурации");
-    FileDialogOptions options;
-    options.title = caption;
-    options.defaultSuffix = QStringLiteral("cnt");
-    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
+    FileDialogOptions options = configFileDialog(caption);
     options.directory = form_.StartDir;
     const QString name = GetOpenFileName(&form_, options);
     if (name.isEmpty())
         return;
-    const int result = form_.LoadConfigFile(name);
+    const int result = LoadConfigFile(name);
     if (result != config::cfOk) {
         QString text;
         switch (result) {
@@ -60,20 +67,17 @@ void ConfigFileActions::Open()
 void ConfigFileActions::Save()
 {
     const QString caption = QStringLiteral("Сохранение конфигурации");
-    FileDialogOptions options;
+    FileDialogOptions options = configFileDialog(caption);
     options.fileName = form_.StatusPanelText(0);
     form_.StorePage(form_.TreePage());
     form_.LoadPage(form_.TreePage());
-    options.title = caption;
-    options.defaultSuffix = QStringLiteral("cnt");
-    options.filter = QStringLiteral("Файлы конфигурации (*.cnt)");
     const QString name = GetSaveFileName(&form_, options);
     if (name.isEmpty())
         return;
     if (QFileInfo::exists(name) && MessageBox(&form_, QStringLiteral("Файл уже существует, заменить?"), caption,
                                               MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
-    if (form_.SaveConfigFile(name) != config::cfOk) {
+    if (SaveConfigFile(name) != config::cfOk) {
         MessageBox(&form_, QStringLiteral("Невозможно сохранить файл"), caption, MB_OK | MB_ICONWARNING);
         return;
     }
