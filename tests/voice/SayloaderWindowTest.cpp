@@ -11,6 +11,7 @@
 #include "tests/emulator/ControllerEmulator.h"
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/ShownText.h"
+#include "tests/support/TextFileBytes.h"
 #include "tests/voice/WavBuilder.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
@@ -51,6 +52,16 @@ struct Box {
     QString caption;
     unsigned flags;
 };
+
+// The lines of a "Vcelng.txt": its signature, then line i as `pattern`
+// gives it with i.
+QStringList languageLines(const QString &pattern)
+{
+    QStringList lines{QStringLiteral("// DERERI Language file - do not change this line!")};
+    for (int i = 1; i < 175; ++i)
+        lines << pattern.arg(i);
+    return lines;
+}
 
 std::vector<std::uint8_t> slotCodes(const VoiceBank &bank, int slot)
 {
@@ -468,15 +479,12 @@ TEST_F(SayloaderTest, CloseRequestDuringATransferWaitsForItsEnd)
 
 TEST_F(SayloaderTest, LanguageFileReplacesTheTexts)
 {
-    QStringList lines;
-    lines << QStringLiteral("// DERERI Language file - do not change this line!");
-    for (int i = 1; i < 175; ++i)
-        lines << QStringLiteral("L%1").arg(i);
+    QStringList lines = languageLines(QStringLiteral("L%1"));
     lines[1] = QStringLiteral("Voice");
     lines[11] = QStringLiteral("Program it");
     lines[24].clear();
     lines[35 + link::lmNoAnswer] = QStringLiteral("Silence");
-    WriteBytes(path("Vcelng.txt"), lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    WriteBytes(path("Vcelng.txt"), TextFileBytes(lines));
     start();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZMV640/ZMV310 Voice"));
     EXPECT_EQ(form->Programm->text(), QStringLiteral("Program it"));
@@ -499,12 +507,9 @@ TEST_F(SayloaderTest, LanguageFileReplacesTheTexts)
 // label, named or not, and every tool tip, the "Открыть" button's among them.
 TEST_F(SayloaderTest, LanguageFileTextsAreNeverReadAsMarkup)
 {
-    QStringList lines;
-    lines << QStringLiteral("// DERERI Language file - do not change this line!");
-    for (int i = 1; i < 175; ++i)
-        lines << QStringLiteral("<b>L%1</b>").arg(i);
+    QStringList lines = languageLines(QStringLiteral("<b>L%1</b>"));
     lines[27] = QStringLiteral("<img src=\"nowhere.png\"> <a href=\"x\">open</a>");
-    WriteBytes(path("Vcelng.txt"), lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    WriteBytes(path("Vcelng.txt"), TextFileBytes(lines));
     start();
     for (QLabel *label : form->findChildren<QLabel *>()) {
         if (label->pixmap().isNull() && Qt::mightBeRichText(label->text()))
