@@ -23,6 +23,8 @@ namespace {
 constexpr std::uint8_t kOpeningBytes[] = {'B', 'I', 'N', 'A', 'R', 'Y', '\r'};
 // A frame left incomplete this long is dropped (the host gave up on it).
 constexpr auto kStaleFrame = std::chrono::milliseconds(100);
+// How often an idle device looks at its input (see inputQuiet in serve).
+constexpr int kQuietTickMs = 10;
 
 std::vector<std::uint8_t> frameOf(std::uint8_t command, const std::uint8_t *payload, int length)
 {
@@ -191,7 +193,44 @@ void ControllerEmulator::SetOpeningReply(const std::vector<std::uint8_t> &bytes)
 std::vector<std::vector<std::uint8_t>> ControllerEmulator::Frames() const
 {
     std::lock_guard lock(mutex_);
+    std::vector<std::vector<std::uint8_t>> frames;
+    frames.reserve(frames_.size());
+    for (const auto &frame : frames_)
+        frames.push_back(frame.bytes);
+    return frames;
+}
+
+std::vector<ReceivedFrame> ControllerEmulator::Log() const
+{
+    std::lock_guard lock(mutex_);
     return frames_;
+}
+
+bool ControllerEmulator::IsRetry(const ReceivedFrame &first, const ReceivedFrame &again, const TComTimeouts &host)
+{
+    if (again.bytes != first.bytes)
+        return false;
+    if (!first.replied)
+        return true;
+    const auto timeout = std::chrono::milliseconds(first.replySize * host.ReadTotalMultiplier + host.ReadTotalConstant);
+    return 4 * (*first.replied - first.hostWroteAfter) >= timeout;
+}
+
+std::vector<std::vector<std::uint8_t>> ControllerEmulator::Requests(const TComTimeouts &host) const
+{
+    const std::vector<ReceivedFrame> log = Log();
+    std::vector<std::vector<std::uint8_t>> requests;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (i == 0 || !IsRetry(log[i - 1], log[i], host))
+            requests.push_back(log[i].bytes);
+    return requests;
+}
+
+int ControllerEmulator::RequestsWithCommand(int command, const TComTimeouts &host) const
+{
+    const auto requests = Requests(host);
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                          [&](const auto &f) { return f.size() > 1 && f[1] == command; }));
 }
 
 std::vector<std::uint8_t> ControllerEmulator::RawReceived() const
@@ -216,13 +255,14 @@ int ControllerEmulator::FramesWithCommand(int command) const
 {
     std::lock_guard lock(mutex_);
     return static_cast<int>(std::count_if(frames_.begin(), frames_.end(),
-                                          [&](const auto &f) { return f.size() > 1 && f[1] == command; }));
+                                          [&](const auto &f) { return f.bytes.size() > 1 && f.bytes[1] == command; }));
 }
 
 void ControllerEmulator::ClearLog()
 {
     std::lock_guard lock(mutex_);
     frames_.clear();
+    ++logGeneration_;
     raw_.clear();
     openings_ = 0;
     sentBytes_ = 0;
@@ -271,15 +311,24 @@ void ControllerEmulator::serve()
     std::vector<std::uint8_t> rx;
     Clock::time_point lastRx{};
     Clock::time_point rxWire{};
+    // When the device last saw its input empty: a frame that comes later was
+    // written after it, however late this thread gets to read it on a busy
+    // machine. While idle the device looks every kQuietTick to keep it fresh.
+    Clock::time_point inputQuiet = Clock::now();
+    Clock::time_point rxQuiet = inputQuiet; // inputQuiet when the bytes in rx began
     std::uint8_t chunk[4096];
     for (;;) {
         pollfd fds[2] = {{stopPipe_[0], POLLIN, 0}, {master_, POLLIN, 0}};
         const int nfds = master_ >= 0 ? 2 : 1;
-        const int timeout = rx.empty() ? -1 : 20;
+        const int timeout = rx.empty() ? kQuietTickMs : 20;
+        const auto polled = Clock::now();
         const int r = ::poll(fds, static_cast<nfds_t>(nfds), timeout);
         if (r < 0 && errno != EINTR)
             return;
-        if (fds[0].revents & POLLIN) {
+        const bool readable = r > 0 && nfds == 2 && (fds[1].revents & POLLIN);
+        if (r >= 0 && !readable)
+            inputQuiet = polled;
+        if (r > 0 && (fds[0].revents & POLLIN)) {
             char c;
             bool stop = false;
             while (::read(stopPipe_[0], &c, 1) == 1)
@@ -293,7 +342,7 @@ void ControllerEmulator::serve()
         }
         if (master_ < 0)
             continue;
-        if (nfds == 2 && (fds[1].revents & POLLIN)) {
+        if (readable) {
             const ssize_t n = ::read(master_, chunk, sizeof chunk);
             if (n > 0) {
                 const auto now = Clock::now();
@@ -303,13 +352,15 @@ void ControllerEmulator::serve()
                     raw_.insert(raw_.end(), chunk, chunk + n);
                     baud = baud_;
                 }
+                if (rx.empty())
+                    rxQuiet = inputQuiet;
                 rx.insert(rx.end(), chunk, chunk + n);
                 lastRx = now;
                 // The bytes reach the device one by one at the line's pace.
                 rxWire = std::max(rxWire, now);
                 if (baud > 0)
                     rxWire += std::chrono::nanoseconds(10'000'000'000LL * n / baud);
-                consume(rx, rxWire);
+                consume(rx, rxWire, rxQuiet);
             }
         } else if (!rx.empty() && Clock::now() - lastRx > kStaleFrame) {
             rx.clear();
@@ -317,7 +368,8 @@ void ControllerEmulator::serve()
     }
 }
 
-void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_point wireDone)
+void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_point wireDone,
+                                 Clock::time_point inputQuiet)
 {
     size_t pos = 0;
     while (pos < rx.size() && master_ >= 0) {
@@ -361,34 +413,58 @@ void ControllerEmulator::consume(std::vector<std::uint8_t> &rx, Clock::time_poin
         pos += size;
         if (Checksum(frame.data() + 1, static_cast<int>(size) - 2) != frame.back())
             continue; // a damaged request goes unanswered
+        size_t entry;
+        long long generation;
         {
             std::lock_guard lock(mutex_);
-            frames_.push_back(frame);
+            const auto onLine = std::chrono::nanoseconds(baud_ > 0
+                                                             ? 10'000'000'000LL * static_cast<long long>(size) / baud_
+                                                             : 0);
+            frames_.push_back({.bytes = frame, .hostWroteAfter = inputQuiet + onLine, .replied = {}, .replySize = 0});
+            entry = frames_.size() - 1;
+            generation = logGeneration_;
         }
-        bool silent = vanished_.load(), unplug = false;
-        int delayMs = 0;
-        std::vector<std::uint8_t> reply = silent ? std::vector<std::uint8_t>{} : answer(frame, silent, delayMs, unplug);
-        if (unplug) {
+        Answer a;
+        if (vanished_.load())
+            a.silent = true;
+        else
+            a = answer(frame);
+        if (a.unplug) {
             std::lock_guard lock(mutex_);
             unplugged_.store(true);
             closeFds();
             break;
         }
         auto when = wireDone;
-        if (delayMs > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        if (a.delayMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMs));
             when = std::max(when, Clock::now());
         }
-        if (!silent && !reply.empty())
-            send(reply, when);
+        std::optional<Clock::time_point> replied;
+        if (!a.silent && !a.reply.empty()) {
+            send(a.reply, when);
+            if (a.wholeSize > 0 && a.reply.size() >= a.wholeSize)
+                replied = Clock::now();
+        }
+        logReply(entry, generation, static_cast<int>(a.wholeSize), replied);
     }
     rx.erase(rx.begin(), rx.begin() + static_cast<long>(std::min(pos, rx.size())));
 }
 
-std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint8_t> &frame, bool &silent, int &delayMs,
-                                                     bool &unplug)
+void ControllerEmulator::logReply(size_t index, long long generation, int replySize,
+                                  std::optional<Clock::time_point> replied)
 {
     std::lock_guard lock(mutex_);
+    if (generation != logGeneration_ || index >= frames_.size())
+        return; // the log was cleared meanwhile
+    frames_[index].replySize = replySize;
+    frames_[index].replied = replied;
+}
+
+ControllerEmulator::Answer ControllerEmulator::answer(const std::vector<std::uint8_t> &frame)
+{
+    std::lock_guard lock(mutex_);
+    Answer a;
     const std::uint8_t command = frame[1];
     const int length = static_cast<int>(frame.size()) - kFrameOverhead;
     const std::uint8_t *payload = frame.data() + 4;
@@ -406,8 +482,8 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
     const FlashAreaInfo *area = FlashAreaOfCommand(command, &isWrite);
     if (area) {
         if (length < 6) {
-            silent = true;
-            return {};
+            a.silent = true;
+            return a;
         }
         const std::uint32_t address = Get32(payload);
         const int count = Get16(payload + 4);
@@ -431,8 +507,8 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
             reseal(reply);
         } else {
             if (!inside) {
-                silent = true;
-                return {};
+                a.silent = true;
+                return a;
             }
             reply.assign(static_cast<size_t>(count) + kBlockOverhead, 0);
             reply[0] = kStartByte;
@@ -469,10 +545,11 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
         case cmdApplyConfig:
         case cmdRestart:
         case cmdControl: statusReply(0); break;
-        default: silent = true; return {};
+        default: a.silent = true; return a;
         }
     }
 
+    a.wholeSize = reply.size();
     for (auto &fault : faults_) {
         if (fault.command >= 0 && fault.command != command)
             continue;
@@ -485,7 +562,7 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
         if (fault.times > 0)
             --fault.times;
         switch (fault.kind) {
-        case Fault::Silence: silent = true; break;
+        case Fault::Silence: a.silent = true; break;
         case Fault::Short: reply.resize(std::min(reply.size(), static_cast<size_t>(std::max(fault.value, 0)))); break;
         case Fault::Long: reply.insert(reply.end(), static_cast<size_t>(fault.value), 0x5A); break;
         case Fault::Garbage:
@@ -526,11 +603,12 @@ std::vector<std::uint8_t> ControllerEmulator::answer(const std::vector<std::uint
                 }
             }
             break;
-        case Fault::Delay: delayMs += fault.value; break;
-        case Fault::Unplug: unplug = true; break;
+        case Fault::Delay: a.delayMs += fault.value; break;
+        case Fault::Unplug: a.unplug = true; break;
         }
     }
-    return reply;
+    a.reply = std::move(reply);
+    return a;
 }
 
 void ControllerEmulator::send(const std::vector<std::uint8_t> &bytes, Clock::time_point notBefore)

@@ -9,11 +9,14 @@
 //   device.Inject({Fault::Silence, cmdIdent}); // the next identifications go unanswered
 
 #include "link/ControllerRecords.h"
+#include "platform/ComPort.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +42,21 @@ struct Fault {
     int skip = 0;     // matching frames let through first
     int times = -1;   // matching frames hit; -1 all
     int value = 0;
+};
+
+// One frame as the device received it, with what the host's link needs to
+// tell a retry from a second request.
+struct ReceivedFrame {
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::uint8_t> bytes;
+    // The host finished writing the frame no earlier than this: the device
+    // last saw its input empty then, before the frame's first byte came,
+    // plus the frame's time on the line at the device's pace.
+    Clock::time_point hostWroteAfter;
+    // When the whole reply had been written to the line; none when no whole
+    // reply went (silence, a short reply, a device unplugged).
+    std::optional<Clock::time_point> replied;
+    int replySize = 0; // the bytes of the whole reply
 };
 
 class ControllerEmulator {
@@ -80,6 +98,22 @@ public:
 
     // What came in: every complete frame, and the count of openings.
     std::vector<std::vector<std::uint8_t>> Frames() const;
+    std::vector<ReceivedFrame> Log() const;
+    // The requests of a host whose port has these time-outs: the frames less
+    // the repeats its link's retries explain (IsRetry). A test that expects
+    // an exact sequence compares these: a late reply on a busy machine makes
+    // the link send a frame again, as it must, and no other repeat is left
+    // out.
+    std::vector<std::vector<std::uint8_t>> Requests(const TComTimeouts &host) const;
+    int RequestsWithCommand(int command, const TComTimeouts &host) const;
+    // `again` repeats `first` as the link retries it: the same bytes, after a
+    // reply to `first` that never came whole, or came so late that the host's
+    // read may have given up on it. A reply counts as late from a quarter of
+    // the host's read time-out for it (its size times ReadTotalMultiplier,
+    // plus ReadTotalConstant) after the host could have sent the frame: that
+    // leaves room for the kernel's delivery of the bytes on a busy machine,
+    // while a reply of the usual few milliseconds is never late.
+    static bool IsRetry(const ReceivedFrame &first, const ReceivedFrame &again, const TComTimeouts &host);
     std::vector<std::uint8_t> RawReceived() const;
     int Openings() const;
     // Bytes the device sent (replies and opening replies).
@@ -100,9 +134,19 @@ public:
 
 private:
     void serve();
-    void consume(std::vector<std::uint8_t> &rx, std::chrono::steady_clock::time_point wireDone);
-    std::vector<std::uint8_t> answer(const std::vector<std::uint8_t> &frame, bool &silent, int &delayMs, bool &unplug);
+    struct Answer {
+        std::vector<std::uint8_t> reply; // as the faults left it
+        size_t wholeSize = 0;            // the reply without faults
+        bool silent = false;
+        int delayMs = 0;
+        bool unplug = false;
+    };
+    void consume(std::vector<std::uint8_t> &rx, std::chrono::steady_clock::time_point wireDone,
+                 std::chrono::steady_clock::time_point inputQuiet);
+    Answer answer(const std::vector<std::uint8_t> &frame);
     void send(const std::vector<std::uint8_t> &bytes, std::chrono::steady_clock::time_point notBefore);
+    void logReply(size_t index, long long generation, int replySize,
+                  std::optional<std::chrono::steady_clock::time_point> replied);
     void closeFds();
 
     int master_ = -1;
@@ -121,7 +165,8 @@ private:
     std::vector<std::uint8_t> password_;
     std::vector<std::uint8_t> command21_;
     std::vector<std::uint8_t> openingReply_;
-    std::vector<std::vector<std::uint8_t>> frames_;
+    std::vector<ReceivedFrame> frames_;
+    long long logGeneration_ = 0; // ClearLog counts up
     std::vector<std::uint8_t> raw_;
     int openings_ = 0;
     long long sentBytes_ = 0;

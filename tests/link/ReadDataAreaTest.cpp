@@ -42,7 +42,7 @@ TEST_F(LinkTest, ReadAreaOneInTwentyOneBlocks)
     EXPECT_EQ(status.texts(), (std::vector<QString>{msg(lmIdentification), msg(lmReading), msg(lmDataRead)}));
     EXPECT_EQ(status.lastColour(), clBlue);
 
-    const auto frames = device.Frames();
+    const auto frames = device.Requests(port.Timeouts);
     ASSERT_EQ(frames.size(), 21u);
     EXPECT_EQ(frames.front(), (Bytes{0x05, 0x07, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xF2}));
     EXPECT_EQ(frames.back(), (Bytes{0x05, 0x07, 0x08, 0x00, 0x00, 0x14, 0x00, 0x00, 0xAC, 0x00, 0x00, 0x00, 0x49}));
@@ -60,7 +60,7 @@ TEST_F(LinkTest, ProgramAreaWritesReadsBackAndRunsTheBarTwice)
     EXPECT_EQ(buffer, data);
     EXPECT_EQ(status.texts(), (std::vector<QString>{msg(lmIdentification), msg(lmWriting), msg(lmReading),
                                                     QStringLiteral("Программирование завершено успешно")}));
-    const auto frames = device.Frames();
+    const auto frames = device.Requests(port.Timeouts);
     ASSERT_EQ(frames.size(), 42u);
     EXPECT_EQ(Bytes(frames[0].begin(), frames[0].begin() + 10),
               (Bytes{0x05, 0x06, 0x06, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
@@ -77,7 +77,7 @@ TEST_F(LinkTest, ModesMemoryIsOneBlockOfTen)
 {
     Bytes modes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_EQ(area(rmProgramArea, faModesMemory, modes.data(), 10), 0);
-    const auto frames = device.Frames();
+    const auto frames = device.Requests(port.Timeouts);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(Bytes(frames[0].begin(), frames[0].begin() + 10),
               (Bytes{0x05, 0x08, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00}));
@@ -105,7 +105,7 @@ TEST_F(LinkTest, LengthZeroStillSendsOneEmptyBlock)
 {
     std::uint8_t nothing = 0x77;
     EXPECT_EQ(area(rmReadArea, faSystemParams, &nothing, 0), 0);
-    const auto frames = device.Frames();
+    const auto frames = device.Requests(port.Timeouts);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(Get16(&frames[0][8]), 0);
     EXPECT_EQ(nothing, 0x77);
@@ -216,6 +216,6 @@ TEST_F(LinkTest, WholeVoiceMemoryProgramsAndComparesAtTheVoiceSettings)
     Bytes image = pattern(1048576, 8);
     EXPECT_EQ(area(rmProgramArea, faVoiceMemory, image.data(), 1048576), 0);
     EXPECT_EQ(device.Area(faVoiceMemory), image);
-    EXPECT_EQ(device.Frames().size(), 8192u);
+    EXPECT_EQ(device.Requests(port.Timeouts).size(), 8192u);
     EXPECT_EQ(area(rmCompareArea, faVoiceMemory, image.data(), 1048576), 0);
 }

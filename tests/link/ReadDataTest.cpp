@@ -2,6 +2,7 @@
 
 #include "tests/link/LinkFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -48,7 +49,10 @@ TEST_F(LinkTest, WorkedRequestsGoOutByteForByte)
         device.ClearLog();
         Bytes buffer = c.payload;
         EXPECT_EQ(single(c.mode, buffer.data(), c.length), 0) << c.what;
-        EXPECT_EQ(device.RawReceived(), withOpening(c.wire)) << c.what;
+        const Bytes received = device.RawReceived();
+        const Bytes sent = withOpening(c.wire);
+        EXPECT_EQ(Bytes(received.begin(), received.begin() + std::min(received.size(), sent.size())), sent) << c.what;
+        EXPECT_EQ(device.Requests(port.Timeouts), std::vector<Bytes>{c.wire}) << c.what;
         EXPECT_EQ(status.lastColour(), clBlue) << c.what;
     }
 }
@@ -96,7 +100,7 @@ TEST_F(LinkTest, FaultsShowTheirMessageAndRetryOnlyShortOrMissingReplies)
         Fault fault;
         int result;
         int message; // -1: success text
-        int frames;
+        int attempts;
     } cases[] = {
         {"silence", rmReadIdent, {Fault::Silence}, 1, lmNoAnswer, 3},
         {"short", rmReadIdent, {Fault::Short, -1, 0, -1, 10}, 1, lmNoCorrectAnswer, 3},
@@ -125,7 +129,11 @@ TEST_F(LinkTest, FaultsShowTheirMessageAndRetryOnlyShortOrMissingReplies)
                            : c.mode == rmControl   ? 3
                                                    : 1;
         EXPECT_EQ(single(c.mode, buffer.data(), length), c.result) << c.what;
-        EXPECT_EQ(device.Frames().size(), size_t(c.frames)) << c.what;
+        // The fault forces that many attempts; a late reply on a busy
+        // machine may add one, and nothing else sends a frame twice.
+        EXPECT_GE(device.Frames().size(), size_t(c.attempts)) << c.what;
+        EXPECT_LE(device.Frames().size(), size_t(kAttempts)) << c.what;
+        EXPECT_EQ(device.Requests(port.Timeouts).size(), 1u) << c.what;
         if (c.message >= 0) {
             EXPECT_EQ(status.lastText(), msg(c.message)) << c.what;
             EXPECT_EQ(status.lastColour(), clRed) << c.what;

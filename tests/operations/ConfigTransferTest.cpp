@@ -353,7 +353,7 @@ TEST_F(TransferTest, TheMenuItemsAndToolButtonsStartTheOperationsAsTheKeysDo)
     auto *readButton = f.ToolBar1->findChild<QToolButton *>(QStringLiteral("SpeedButton8"));
     ASSERT_NE(readButton, nullptr);
     QTest::mouseClick(readButton, Qt::LeftButton);
-    EXPECT_EQ(device.FramesWithCommand(cmdReadArea1), 21);
+    EXPECT_EQ(device.RequestsWithCommand(cmdReadArea1, form->ComPort1.Timeouts), 21);
     EXPECT_EQ(ActionName()->text(), kRead);
 }
 

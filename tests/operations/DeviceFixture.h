@@ -59,11 +59,12 @@ protected:
     // operation it started has returned.
     void Press(Qt::Key key) { QTest::keyClick(form.get(), key); }
 
-    // The commands the device received, in order.
+    // The commands the window sent, in order: what the device received less
+    // the repeats of the link's retries.
     std::vector<int> Commands() const
     {
         std::vector<int> commands;
-        for (const auto &frame : device.Frames())
+        for (const auto &frame : device.Requests(form->ComPort1.Timeouts))
             commands.push_back(frame.size() > 1 ? frame[1] : -1);
         return commands;
     }

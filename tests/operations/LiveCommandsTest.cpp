@@ -39,7 +39,7 @@ public:
 
 class LiveCommandsTest : public DeviceFixture {
 protected:
-    int Count(int command) const { return device.FramesWithCommand(command); }
+    int Count(int command) const { return device.RequestsWithCommand(command, form->ComPort1.Timeouts); }
     bool Sent(int command) const { return Count(command) > 0; }
 
     // The first TFormClearConfig that opens is handed to `act` from inside

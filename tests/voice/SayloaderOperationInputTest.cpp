@@ -132,7 +132,8 @@ TEST_F(SayloaderInputTest, InputDuringAnOperationRunsNothingAfterIt)
         EXPECT_TRUE(queued) << c.what;
         EXPECT_GT(progressPaints.paints, 0) << c.what << ": the progress is shown meanwhile";
         EXPECT_EQ(form->ActionName->text(), QString::fromUtf8(c.outcome)) << c.what;
-        EXPECT_EQ(device.FramesWithCommand(link::cmdIdent), 1) << c.what << ": no second operation";
+        EXPECT_EQ(device.RequestsWithCommand(link::cmdIdent, form->ComPort1.Timeouts), 1)
+            << c.what << ": no second operation";
         EXPECT_EQ(form->Bank.Slot(0).Count, 4000u) << c.what << ": the voice set is kept";
         EXPECT_EQ(form->ComboBoxEvents->currentIndex(), 0) << c.what;
         EXPECT_EQ(boxes, 0) << c.what;

@@ -211,7 +211,7 @@ TEST_F(SayloaderTest, ImportProgramCompareChangeCompareAndReadBack)
     form->CompareConfExecute();
     EXPECT_EQ(action(), QStringLiteral("Данные в памяти контроллера отличаются от текущих"));
     EXPECT_EQ(actionColour(), QColor(255, 0, 0));
-    EXPECT_EQ(device.FramesWithCommand(link::cmdLogin), 1); // compare logs in nowhere
+    EXPECT_EQ(device.RequestsWithCommand(link::cmdLogin, form->ComPort1.Timeouts), 1); // compare logs in nowhere
 
     boxAnswer = IDYES; // "Очистить память" asks first
     form->FileNew1Execute();
@@ -257,7 +257,7 @@ TEST_F(SayloaderTest, UnacceptedVersionIsRefusedBeforeAnythingIsSent)
     form->ProgrammExecute();
     EXPECT_EQ(action(), QStringLiteral("Версия VT+K999.01.02 не поддерживается"));
     EXPECT_EQ(actionColour(), QColor(0, 0, 255)); // the colour of the identification's text
-    EXPECT_EQ(device.Frames().size(), 1u);        // the identification only
+    EXPECT_EQ(device.Requests(form->ComPort1.Timeouts).size(), 1u); // the identification only
     EXPECT_TRUE(actionsEnabled());
 
     std::memcpy(ident.Modification, "VT+K207D", 8);

@@ -124,7 +124,7 @@ TEST_F(VoiceTransferTest, ProgramCompareChangeCompareAndReadBack)
     EXPECT_EQ(window.fields[IdentField::DeviceName], QStringLiteral("ZMV640"));
     EXPECT_EQ(window.fields[IdentField::SerialNumber], QStringLiteral("00000ABC 00000000 00000000 00000001"));
     EXPECT_EQ(window.fields[IdentField::LockedSerial], QString(46, QLatin1Char(' ')) + QStringLiteral("Нет"));
-    EXPECT_EQ(device.FramesWithCommand(link::cmdLogin), 1);
+    EXPECT_EQ(device.RequestsWithCommand(link::cmdLogin, window.port.Timeouts), 1);
 
     clear();
     CompareVoiceMemory(window);
@@ -146,7 +146,7 @@ TEST_F(VoiceTransferTest, ProgramCompareChangeCompareAndReadBack)
     for (int slot = 1; slot < 98; ++slot)
         EXPECT_EQ(window.bank.Slot(slot).Count, 0u) << slot;
     EXPECT_EQ(window.calls, (QStringList{"off", "repaint", "repaint", "fragments", "on"}));
-    EXPECT_EQ(device.FramesWithCommand(link::cmdLogin), 1);
+    EXPECT_EQ(device.RequestsWithCommand(link::cmdLogin, window.port.Timeouts), 1);
 }
 
 TEST_F(VoiceTransferTest, RefusalsAndFailuresEndTheOperationWithTheControlsBack)
@@ -199,8 +199,10 @@ TEST_F(VoiceTransferTest, RefusalsAndFailuresEndTheOperationWithTheControlsBack)
         ASSERT_FALSE(window.status.shown.empty());
         EXPECT_EQ(window.status.shown.back(), c.lastStatus);
         EXPECT_EQ(window.version, c.version);
-        EXPECT_EQ(device.FramesWithCommand(link::cmdLogin), c.loginFrames);
-        EXPECT_EQ(device.FramesWithCommand(link::cmdReadArea2) + device.FramesWithCommand(link::cmdWriteArea2),
+        const TComTimeouts &host = window.port.Timeouts;
+        EXPECT_EQ(device.RequestsWithCommand(link::cmdLogin, host), c.loginFrames);
+        EXPECT_EQ(device.RequestsWithCommand(link::cmdReadArea2, host) +
+                      device.RequestsWithCommand(link::cmdWriteArea2, host),
                   c.voiceFrames);
         EXPECT_EQ(window.calls.front(), QStringLiteral("off"));
         EXPECT_EQ(window.calls.back(), QStringLiteral("on"));
