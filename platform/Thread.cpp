@@ -27,11 +27,14 @@ namespace {
 
 // ---- hand-over queue -------------------------------------------------------
 
-std::mutex queueMutex;
-std::condition_variable queueDone;
+// Never destroyed: a worker may still wait for its hand-over while the
+// process ends by exit() (Qt's, when the window system has gone), and
+// destroying a condition variable that a thread waits on blocks for ever.
+std::mutex &queueMutex = *new std::mutex;
+std::condition_variable &queueDone = *new std::condition_variable;
 HandOver::Call *queueHead = nullptr;
 HandOver::Call *queueTail = nullptr;
-std::mutex directMutex; // serialises calls when there is no application
+std::mutex &directMutex = *new std::mutex; // serialises calls when there is no application
 
 // The eventfd that wakes the user-interface thread, and its notifier there.
 // Both are made when an application object is constructed.
