@@ -11,7 +11,9 @@ cmake --build build-test -j "$jobs"
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest -j "$jobs" --output-on-failure)
 
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZMV_TSAN=ON >/dev/null
-cmake --build build-tsan -j "$jobs" --target platform_tests link_tests operations_tests sayloader_tests
+# The tests of worker threads: every test program marked THREADS in the
+# tests' CMakeLists.txt (label "threads").
+cmake --build build-tsan -j "$jobs" --target threaded_test_programs
 (cd build-tsan && QT_QPA_PLATFORM=offscreen \
   TSAN_OPTIONS="halt_on_error=1 suppressions=$(pwd)/../scripts/tsan-qt.supp" \
-  ctest -j "$jobs" --output-on-failure -R '^(TThread|UiOperation|LinkTest|TransferTest|PollerTest|ComPortDialogTest|LiveCommandsTest|LiveDisplayTest|OutcomeTest|VoiceTransferTest)\.')
+  ctest -j "$jobs" --output-on-failure -L '^threads$')
