@@ -14,6 +14,7 @@ namespace zmv::configurator {
 namespace {
 
 const QString kConfigurationInForce = QString::fromLatin1(config::kDefaultConfigFileName);
+const QString kSaveCaption = QStringLiteral("Сохранение конфигурации");
 
 // The open and save dialogs of ".cnt" files.
 FileDialogOptions configFileDialog(const QString &title)
@@ -66,22 +67,26 @@ void ConfigFileActions::Open()
 
 void ConfigFileActions::Save()
 {
-    const QString caption = QStringLiteral("Сохранение конфигурации");
-    FileDialogOptions options = configFileDialog(caption);
+    FileDialogOptions options = configFileDialog(kSaveCaption);
     options.fileName = form_.StatusPanelText(0);
     form_.StorePage(form_.TreePage());
     form_.LoadPage(form_.TreePage());
     const QString name = GetSaveFileName(&form_, options);
     if (name.isEmpty())
         return;
-    if (QFileInfo::exists(name) && MessageBox(&form_, QStringLiteral("Файл уже существует, заменить?"), caption,
+    if (QFileInfo::exists(name) && MessageBox(&form_, QStringLiteral("Файл уже существует, заменить?"), kSaveCaption,
                                               MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     if (SaveConfigFile(name) != config::cfOk) {
-        MessageBox(&form_, QStringLiteral("Невозможно сохранить файл"), caption, MB_OK | MB_ICONWARNING);
+        ShowSaveFailure(false);
         return;
     }
     form_.SetStatusPanelText(0, name);
+}
+
+void ConfigFileActions::ShowSaveFailure(bool onStandardError)
+{
+    WarnAtClose(&form_, QStringLiteral("Невозможно сохранить файл"), kSaveCaption, onStandardError);
 }
 
 // Files --------------------------------------------------------------------------------
@@ -124,7 +129,7 @@ void ConfigFileActions::LoadConfigurationInForce()
     }
 }
 
-void ConfigFileActions::SaveConfigurationInForce()
+bool ConfigFileActions::SaveConfigurationInForce()
 {
     // A "default.cnt" that start-up refused is the user's configuration
     // still: keep it under a free backup name ("default.cnt.bak",
@@ -134,10 +139,10 @@ void ConfigFileActions::SaveConfigurationInForce()
         // By its relative name: the absolute one is not the file system's
         // when the directory's name is not UTF-8.
         if (SetFileAside(kConfigurationInForce).isEmpty())
-            return; // never overwrite a configuration that could not be kept
+            return false; // never overwrite a configuration that could not be kept
         refusedInForce_ = false;
     }
-    config::SaveConfigFile(form_.ZMVConfigImage, kConfigurationInForce);
+    return config::SaveConfigFile(form_.ZMVConfigImage, kConfigurationInForce) == config::cfOk;
 }
 
 } // namespace zmv::configurator

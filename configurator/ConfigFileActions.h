@@ -26,9 +26,12 @@ public:
     int LoadProgramSettings();
     int SaveProgramSettings();
     // "default.cnt" in the current directory: read at start-up (factory
-    // area 1 when refused), written at close.
+    // area 1 when refused), written at close; false when it was not written.
     void LoadConfigurationInForce();
-    void SaveConfigurationInForce();
+    bool SaveConfigurationInForce();
+    // "Невозможно сохранить файл": in a box, or on standard error where the
+    // system closes the window.
+    void ShowSaveFailure(bool onStandardError);
 
 private:
     TForm1 &form_;

@@ -5,6 +5,7 @@
 #include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupProbe.h"
+#include "platform/SystemClose.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +41,7 @@ int RunConfigurator(int argc, char **argv)
     return RunProgram(argc, argv, ApplicationTitle(), [](SingleInstance &instance) {
         TForm1 form;
         form.SetOperations(std::make_unique<operations::ConfiguratorOperations>(form));
+        SystemCloseRequests systemClose(form);
         instance.OnSecondCopy = [&form] {
             form.showNormal();
             form.raise();

@@ -3,7 +3,9 @@
 namespace zmv::configurator {
 
 // The program's entry: refuses a second copy, builds the main window and runs
-// the message loop. Returns the process's exit code (0 in every case).
+// the message loop; the system's requests to end the program close the
+// window as its close button does. Returns the process's exit code (0 in
+// every case).
 //
 // Two switches serve measurements and pictures:
 //  - environment ZMV_STARTUP_PROBE=1: print "shown" on standard output once

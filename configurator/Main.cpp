@@ -630,6 +630,8 @@ void TForm1::EnableControls()
     for (QAction *action : {Programm, ReadConf, CompareConf, FactoryConfig, Reset, Reconfigurate, FileOpen1, FileSave1,
                             FileNew1, ComPortConfig})
         action->setEnabled(true);
+    if (systemClose_)
+        QTimer::singleShot(0, this, [this] { CloseAtSystemRequest(); });
 }
 
 void TForm1::N7Click()
@@ -645,9 +647,12 @@ bool TForm1::FormCloseQuery()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // While the device actions are off (every operation but those of the
-    // system-parameters page, and the restart wait) the window stays.
+    // system-parameters page, and the restart wait) the window stays. The
+    // system's request waits for them to come back (EnableControls).
     if (!FormCloseQuery()) {
         event->ignore();
+        if (systemClose_)
+            statusBar()->showMessage(ClosesAfterOperationText());
         return;
     }
     if (UiOperation::Running()) {
@@ -673,7 +678,30 @@ void TForm1::FormClose()
 {
     SaveProgramSettings();
     StorePage(TreePage());
-    files_->SaveConfigurationInForce();
+    if (!files_->SaveConfigurationInForce())
+        files_->ShowSaveFailure(systemClose_);
+}
+
+void TForm1::CloseAtSystemRequest()
+{
+    systemClose_ = true;
+    // A dialog in front waits for a user who may not be there; it goes as
+    // its Escape key would make it go. The factory reset's countdown stays:
+    // the device actions are off until the reset has ended.
+    if (FormCloseQuery() && !UiOperation::Running() && DismissModalWindow()) {
+        QTimer::singleShot(0, this, [this] { CloseAtSystemRequest(); });
+        return;
+    }
+    close();
+}
+
+void TForm1::SaveWithoutWindow()
+{
+    systemClose_ = true;
+    if (!closing_) {
+        closing_ = true;
+        FormClose();
+    }
 }
 
 // Pages ------------------------------------------------------------------------------

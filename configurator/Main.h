@@ -7,6 +7,7 @@
 #include "operations/LiveOperations.h"
 #include "operations/LiveWindow.h"
 #include "platform/ComPort.h"
+#include "platform/SystemClose.h"
 #include "platform/WidgetStatus.h"
 
 #include <QMainWindow>
@@ -55,7 +56,10 @@ class PageBindings;
 // to the device operations as their DeviceWindow, and its pages' live
 // widgets to the live display as its LiveWindow; its device handlers hand
 // over to the operations it is given.
-class TForm1 : public QMainWindow, public operations::DeviceWindow, public operations::LiveWindow {
+class TForm1 : public QMainWindow,
+               public operations::DeviceWindow,
+               public operations::LiveWindow,
+               public SystemClosable {
     Q_OBJECT
 public:
     // Constructs the window and runs its start-up (FormCreate).
@@ -118,6 +122,10 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void N7Click();
+    // A close asked by the system waits for the device actions to come back
+    // (where the close button's is refused) and dismisses a dialog in front.
+    void CloseAtSystemRequest() override;
+    void SaveWithoutWindow() override;
     void TreeView1Change();
     void StorePage(int page) override;
     void LoadPage(int page) override;
@@ -236,6 +244,7 @@ private:
     std::unique_ptr<QProgressBarProgress> actionProgress_, sysParProgress_;
     operations::OperationOutcome outcome_;
     bool closing_ = false;
+    bool systemClose_ = false; // the system asked for the close
 };
 
 } // namespace zmv::configurator

@@ -2,6 +2,7 @@
 
 #include "platform/Thread.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
@@ -9,6 +10,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
+
+#include <cstdio>
 
 namespace zmv {
 namespace {
@@ -122,6 +125,20 @@ int MessageBox(QWidget *parent, const QString &text, const QString &caption, uns
     case QMessageBox::Cancel: return IDCANCEL;
     default: return (flags & 0x0F) == MB_YESNO ? IDNO : (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
     }
+}
+
+void WarnAtClose(QWidget *parent, const QString &text, const QString &caption, bool onStandardError)
+{
+    if (onStandardError)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+    else
+        MessageBox(parent, text, caption, MB_OK | MB_ICONWARNING);
+}
+
+bool DismissModalWindow()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal->close();
 }
 
 void SetClipboardText(const QString &text)

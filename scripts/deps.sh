@@ -10,9 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang-format-19        # tests: every source keeps the layout of .clang-format
+  xvfb                   # tests: a program whose window system goes away
 )
 if [ "${1:-}" = "--with-screenshots" ]; then
-  packages+=(xvfb x11-apps imagemagick)
+  packages+=(x11-apps imagemagick)
 fi
 
 missing=()

@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -382,16 +383,40 @@ void TForm1::FormClose()
         return;
     closed_ = true;
     SaveSettings();
+    if (!saveVoiceSetInForce())
+        WarnAtClose(this, VoiceFileSaveFailedMessage(), VoiceFileSaveCaption(), systemClose_);
+}
+
+bool TForm1::saveVoiceSetInForce()
+{
     const QString defaultFile = DefaultVoiceFilePath();
     if (defaultFileRefused_ && QFileInfo::exists(defaultFile)) {
         // Keep the refused file aside under a free backup name rather than
         // overwrite it unseen (an earlier backup stays); a file that cannot
         // be kept is never overwritten.
         if (SetFileAside(defaultFile).isEmpty())
-            return;
+            return false;
     }
     Bank.PackImage();
-    SaveVoiceFile(FilePath(defaultFile), ConstVoiceImageSpan(Bank.Image(), kVoiceImageSize));
+    return SaveVoiceFile(FilePath(defaultFile), ConstVoiceImageSpan(Bank.Image(), kVoiceImageSize)) == 0;
+}
+
+void TForm1::CloseAtSystemRequest()
+{
+    systemClose_ = true;
+    // A dialog in front waits for a user who may not be there; it goes as
+    // its Escape key would make it go.
+    if (!UiOperation::Running() && DismissModalWindow()) {
+        QTimer::singleShot(0, this, [this] { CloseAtSystemRequest(); });
+        return;
+    }
+    close();
+}
+
+void TForm1::SaveWithoutWindow()
+{
+    systemClose_ = true;
+    FormClose();
 }
 
 void TForm1::N7Click()

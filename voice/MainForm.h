@@ -5,6 +5,7 @@
 // operations over the controller link.
 
 #include "platform/ComPort.h"
+#include "platform/SystemClose.h"
 #include "platform/WidgetStatus.h"
 #include "voice/VoiceDeviceWindow.h"
 #include "voice/Voicebank.h"
@@ -28,7 +29,7 @@ class QToolButton;
 
 namespace zmv::voice {
 
-class TForm1 : public QMainWindow, public VoiceDeviceWindow {
+class TForm1 : public QMainWindow, public VoiceDeviceWindow, public SystemClosable {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *owner = nullptr);
@@ -75,6 +76,10 @@ public:
     void FormCreate();
     void FormClose();
     void N7Click();
+    // A close asked by the system dismisses a dialog in front and, as every
+    // close, waits for a transfer under way.
+    void CloseAtSystemRequest() override;
+    void SaveWithoutWindow() override;
     void ComboBoxEventsChange();
     void ComPortConfigExecute();
     void AbautExecute();
@@ -120,7 +125,11 @@ private:
 
     QLabelStatus actionStatus_;
     QProgressBarProgress transferProgress_;
+    // "default.vce" as the close writes it; false when it was not written.
+    bool saveVoiceSetInForce();
+
     bool closed_ = false;
+    bool systemClose_ = false; // the system asked for the close
     // "default.vce" was there at start but refused: it is kept aside before
     // the close writes the set in force over it.
     bool defaultFileRefused_ = false;

@@ -3,6 +3,7 @@
 #include "platform/ProgramEntry.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupProbe.h"
+#include "platform/SystemClose.h"
 #include "voice/MainForm.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
             form.activateWindow();
         };
         form.FormCreate();
+        zmv::SystemCloseRequests systemClose(form);
         form.adjustSize();
         form.setFixedSize(form.size());
         form.show();

@@ -294,6 +294,7 @@ TEST_F(WindowFixture, ARefusedDefaultCntIsKeptAsBackupAtClose)
         EXPECT_EQ(mainBlock(f.ZMVConfigImage), mainBlock(factory));
         f.show();
         ASSERT_TRUE(f.close());
+        EXPECT_TRUE(boxes.empty()); // written: nothing to say
         EXPECT_EQ(zmv::test::ReadBytes(QString::fromLatin1(c.kept)), damaged);
         for (const char *earlier : c.earlier)
             EXPECT_EQ(zmv::test::ReadBytes(QString::fromLatin1(earlier)), QByteArray("older backup ") + earlier);
@@ -397,7 +398,7 @@ TEST_F(WindowFixture, OutputPageListsTheEventsThatActOnIt)
 
 // Anything in place of "default.cnt" that is no file stays as it is, and a
 // refused "default.cnt" that cannot be kept under a backup name is not
-// written over.
+// written over; the close says that it could not save.
 TEST_F(WindowFixture, WhatStandsInPlaceOfTheDefaultCntIsNeverLost)
 {
     const QByteArray damaged(5328, 'x');
@@ -418,10 +419,15 @@ TEST_F(WindowFixture, WhatStandsInPlaceOfTheDefaultCntIsNeverLost)
         ASSERT_TRUE(c.make("default.cnt"));
         const mode_t kind = zmv::test::KindOf("default.cnt");
         const mode_t backupKind = zmv::test::KindOf("default.cnt.bak");
+        boxes.clear();
         TForm1 &f = Start();
         EXPECT_TRUE(boxes.empty());
         f.show();
         ASSERT_TRUE(f.close());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, QStringLiteral("Невозможно сохранить файл"));
+        EXPECT_EQ(boxes[0].Caption, QStringLiteral("Сохранение конфигурации"));
+        EXPECT_EQ(boxes[0].Flags, unsigned(MB_OK | MB_ICONWARNING));
         EXPECT_EQ(zmv::test::KindOf("default.cnt"), kind);
         EXPECT_EQ(zmv::test::KindOf("default.cnt.bak"), backupKind);
         if (kind == S_IFREG)

@@ -1,14 +1,22 @@
 #include "WindowFixture.h"
 
+#include "configimage/ConfigFile.h"
+#include "configimage/Configuration.h"
 #include "configimage/ProgramSettings.h"
+#include "platform/SystemClose.h"
 #include "platform/Thread.h"
+#include "platform/WidgetStatus.h"
 #include "tests/emulator/ControllerEmulator.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FileTestSupport.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStatusBar>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <thread>
 
 using namespace zmv;
@@ -105,4 +113,35 @@ TEST_F(WindowFixture, ACloseDuringAnOperationIsRefusedWithTheActionsOffAndOtherw
         EXPECT_EQ(f.isVisible(), !c.closedAfter);
         EXPECT_EQ(QFile::exists(Path(QStringLiteral("default.cnt"))), c.closedAfter);
     }
+}
+
+// A second signal while a close asked by the system waits for the device
+// actions to come back ends the program at once: the files on disk stay as
+// they were.
+using CloseDeathTest = WindowFixture;
+
+TEST_F(CloseDeathTest, ASecondSignalWhileTheCloseWaitsEndsTheProgramWithoutWriting)
+{
+    GTEST_FLAG_SET(death_test_style, "fast"); // the dying copy works in this start directory
+    config::ZMVConfigImage image;
+    config::BuildFactoryImage(image);
+    image[14] = 35;
+    ASSERT_EQ(config::SaveConfigFile(image, Path(QStringLiteral("default.cnt"))), 0);
+    const QByteArray before = zmv::test::ReadBytes(Path(QStringLiteral("default.cnt")));
+    EXPECT_EXIT(
+        {
+            TForm1 &f = Start();
+            f.show();
+            SystemCloseRequests requests(f);
+            UiOperation::Scope operation;
+            f.DisableControls();
+            f.ZMVConfigImage[14] = 36; // what a close would write
+            std::raise(SIGTERM);
+            zmv::test::Eventually([&] { return f.statusBar()->currentMessage() == ClosesAfterOperationText(); });
+            std::fprintf(stderr, "the close waits\n");
+            std::raise(SIGTERM);
+        },
+        testing::KilledBySignal(SIGTERM), "the close waits");
+    EXPECT_EQ(zmv::test::ReadBytes(Path(QStringLiteral("default.cnt"))), before);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("ZMVConfig.cfg"))));
 }

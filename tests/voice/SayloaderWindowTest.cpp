@@ -12,6 +12,7 @@
 #include "tests/support/FileTestSupport.h"
 #include "tests/support/ShownText.h"
 #include "tests/support/TextFileBytes.h"
+#include "tests/voice/SayloaderFixture.h"
 #include "tests/voice/WavBuilder.h"
 #include "voice/Abaut.h"
 #include "voice/ComPortSetup.h"
@@ -47,12 +48,6 @@ using zmv::voice::TForm1;
 
 namespace {
 
-struct Box {
-    QString text;
-    QString caption;
-    unsigned flags;
-};
-
 // The lines of a "Vcelng.txt": its signature, then line i as `pattern`
 // gives it with i.
 QStringList languageLines(const QString &pattern)
@@ -68,94 +63,6 @@ std::vector<std::uint8_t> slotCodes(const VoiceBank &bank, int slot)
     const VoiceSlot &s = bank.Slot(slot);
     return {s.Data, s.Data + PackedSize(s.Count)};
 }
-
-class SayloaderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        previousDir_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-        SetMessageBoxHook([this](const QString &text, const QString &caption, unsigned flags) {
-            boxes.push_back({text, caption, flags});
-            return boxAnswer;
-        });
-        SetFileDialogHook([this](bool, const FileDialogOptions &options) {
-            dialogs.push_back(options);
-            return chosenFile;
-        });
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        SetMessageBoxHook(nullptr);
-        SetFileDialogHook(nullptr);
-        QDir::setCurrent(previousDir_);
-    }
-
-    void start()
-    {
-        form = std::make_unique<TForm1>();
-        form->FormCreate();
-        portAfterStart = form->ComPort1.Port;
-        form->ComPort1.Port = device.PortName();
-        form->show();
-    }
-
-    void restart()
-    {
-        form->close();
-        form.reset();
-        start();
-    }
-
-    QString path(const char *name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-    QString wavFile(const char *name, std::size_t samples, std::uint32_t seed)
-    {
-        const Bytes wav = standardWav(speech(samples, seed));
-        WriteBytes(path(name),
-                   QByteArray(reinterpret_cast<const char *>(wav.data()), static_cast<qsizetype>(wav.size())));
-        return path(name);
-    }
-
-    void importInto(int event, const QString &file)
-    {
-        form->ComboBoxEvents->setCurrentIndex(event);
-        chosenFile = file;
-        form->BitBtn1Click();
-    }
-
-    std::vector<std::uint8_t> packedImage()
-    {
-        form->Bank.PackImage();
-        return {form->Bank.Image(), form->Bank.Image() + kVoiceImageSize};
-    }
-
-    QString action() const { return form->ActionName->text(); }
-    QColor actionColour() const { return form->ActionName->palette().color(QPalette::WindowText); }
-    bool actionsEnabled() const
-    {
-        return form->Programm->isEnabled() && form->ReadConf->isEnabled() && form->CompareConf->isEnabled() &&
-               form->FileOpen1->isEnabled() && form->FileSave1->isEnabled() && form->FileNew1->isEnabled() &&
-               form->ComPortConfig->isEnabled() && form->BitBtn1->isEnabled() && form->BitBtn2->isEnabled() &&
-               form->ComboBoxEvents->isEnabled();
-    }
-    QString sec(const char *number) const
-    {
-        return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
-    }
-
-    QTemporaryDir dir_;
-    QString previousDir_;
-    ControllerEmulator device;
-    std::unique_ptr<TForm1> form;
-    std::string portAfterStart; // the port the settings file gave
-    std::vector<Box> boxes;
-    int boxAnswer = IDOK;
-    std::vector<FileDialogOptions> dialogs;
-    QString chosenFile;
-};
 
 } // namespace
 
@@ -340,6 +247,7 @@ TEST_F(SayloaderTest, DamagedDefaultFileGivesAnEmptySetAndIsKeptAside)
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(form->Bank.UsedSamples(), 0u);
         form->close();
+        EXPECT_TRUE(boxes.empty()); // written: nothing to say
         EXPECT_EQ(ReadBytes(path(c.kept)), damaged);
         for (const char *earlier : c.earlier)
             EXPECT_EQ(ReadBytes(path(earlier)), QByteArray("older backup ") + earlier);
@@ -555,7 +463,7 @@ TEST_F(SayloaderTest, PortDialogKeepsAPortThatCannotBeOpened)
 
 // "default.vce" that start-up refused is the user's set still: it is kept
 // under a backup name or, when that fails, not written over. Anything there
-// that is no file is left as it is.
+// that is no file is left as it is. The close says that it could not save.
 TEST_F(SayloaderTest, WhatStandsInPlaceOfTheDefaultFileIsNeverLost)
 {
     start();
@@ -586,6 +494,11 @@ TEST_F(SayloaderTest, WhatStandsInPlaceOfTheDefaultFileIsNeverLost)
         EXPECT_EQ(form->Bank.UsedSamples(), 0u);
         importInto(3, wavFile("three.wav", 500, 11)); // the set is changed
         form->close();
+        ASSERT_EQ(boxes.size(), 1u); // the close says that it could not save
+        EXPECT_EQ(boxes[0].text, VoiceFileSaveFailedMessage());
+        EXPECT_EQ(boxes[0].caption, VoiceFileSaveCaption());
+        EXPECT_EQ(boxes[0].flags, unsigned(MB_OK | MB_ICONWARNING));
+        boxes.clear();
         EXPECT_EQ(KindOf("default.vce"), kind);
         EXPECT_EQ(KindOf("default.vce.bak"), backupKind);
         if (kind == S_IFREG)
