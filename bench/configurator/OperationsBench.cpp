@@ -3,8 +3,9 @@
 //
 //   configurator_operations_bench program [baud]   programming area 1, from the
 //       key to the poller and the actions back after the restart wait, as a
-//       ratio to the wire time of every byte both ways + the leading one-byte
-//       reads the protocol mandates + the restart wait (budget 1.05)
+//       ratio to the wire time of every byte the protocol moves both ways +
+//       the leading one-byte reads it mandates + the restart wait (budget
+//       1.05; a ratio below 1 is a failed measurement)
 //   configurator_operations_bench idle [seconds]   the poller with a controller
 //       attached: the longest stall of the user-interface event loop (budget
 //       20 ms)
@@ -76,6 +77,30 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// What programming area 1 must move, as the protocol lays it out: four
+// transactions (identification, login, area 1 written and read back,
+// restart), each opened by "BINARY\r" and one leading read that a controller
+// sending nothing after it lets run out; the read-back makes one more.
+struct ProtocolFloor {
+    long long bytes;
+    int leadingReads;
+};
+
+ProtocolFloor programFloor()
+{
+    using namespace link;
+    constexpr int area = config::kMainConfigSize;
+    constexpr int blocks = (area + kBlockSize - 1) / kBlockSize;
+    constexpr int transactions = 4;
+    long long bytes = transactions * kOpeningSize;
+    bytes += kFrameOverhead + (sizeof(DeviceIdent) + kFrameOverhead);                  // identification
+    bytes += (config::kSysPasswordSize + kFrameOverhead) + kStatusReplySize;            // login
+    bytes += blocks * (kBlockOverhead + kBlockWriteReplySize) + area;                   // area 1 written
+    bytes += blocks * (kBlockReadRequestSize + kBlockOverhead) + static_cast<long long>(area); // and read back
+    bytes += (1 + kFrameOverhead) + kStatusReplySize;                                   // restart
+    return {bytes, transactions + 1};
+}
+
 int program(int baud)
 {
     test::ControllerEmulator device;
@@ -93,21 +118,26 @@ int program(int baud)
     const bool written = device.Area(1) ==
                          std::vector<std::uint8_t>(w.form->ZMVConfigImage.data(),
                                                    w.form->ZMVConfigImage.data() + config::kMainConfigSize);
-    // Every transaction opens with one leading read; the write-and-verify of
-    // the area makes one more before its read-back.
     const TComTimeouts &t = w.form->ComPort1.Timeouts;
-    const int leadingReads = device.Openings() + 1;
-    const double leading = leadingReads * (t.ReadTotalMultiplier + t.ReadTotalConstant) / 1000.0;
-    const long long bytes = static_cast<long long>(device.RawReceived().size()) + device.SentBytes();
-    const double wire = bytes * 10.0 / baud;
+    const ProtocolFloor protocol = programFloor();
+    const double leading = protocol.leadingReads * (t.ReadTotalMultiplier + t.ReadTotalConstant) / 1000.0;
+    const double wire = protocol.bytes * 10.0 / baud;
     const double wait = operations::DeviceSequence::kRestartWaitMs / 1000.0;
     const double floor = wire + leading + wait;
+    const double ratio = seconds / floor;
+    // Nothing moves the bytes faster than the line: a ratio below 1 means
+    // the clock or the line was not what it should be.
+    const bool possible = ratio >= 1.0;
     std::printf("program area 1 at %d baud: %s, %s; %.3f s; wire %lld bytes %.3f s + %d leading reads %.3f s + "
-                "restart wait %.3f s = %.3f s; ratio %.3f (budget 1.05)\n",
+                "restart wait %.3f s = %.3f s; ratio %.3f (budget 1.05)%s\n",
                 baud, back ? "actions and poller back" : "NOT BACK", written ? "area written" : "AREA DIFFERS", seconds,
-                bytes, wire, leadingReads, leading, wait, floor, seconds / floor);
+                protocol.bytes, wire, protocol.leadingReads, leading, wait, floor, ratio,
+                possible ? "" : "; FAILED MEASUREMENT: faster than the line");
+    std::printf("  the emulator saw %lld bytes in %d openings (the protocol's: %lld in %d)\n",
+                static_cast<long long>(device.RawReceived().size()) + device.SentBytes(), device.Openings(),
+                protocol.bytes, protocol.leadingReads - 1);
     std::printf("  last text: %s\n", w.form->Panel10->ActionName->text().toStdString().c_str());
-    return back && written ? 0 : 1;
+    return back && written && possible ? 0 : 1;
 }
 
 int idle(int seconds)
