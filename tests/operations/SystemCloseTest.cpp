@@ -5,14 +5,12 @@
 #include "configimage/ConfigFile.h"
 #include "configimage/PageCodecs.h"
 #include "platform/SystemClose.h"
-#include "platform/Thread.h"
-#include "platform/WidgetStatus.h"
 #include "tests/operations/DeviceFixture.h"
+#include "tests/support/SignalDuringOperation.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QTimer>
 
 #include <csignal>
@@ -81,21 +79,12 @@ TEST_F(SystemCloseTest, ASignalDuringAReadClosesTheWindowOnceTheReadHasEnded)
     const auto controller = ControllerArea();
     device.SetArea(1, controller);
     device.Inject({.kind = Fault::Delay, .command = link::cmdReadArea1, .value = 20});
-    bool signalled = false, toldToWait = false;
-    QTimer during;
-    QObject::connect(&during, &QTimer::timeout, [&] {
-        if (!signalled && UiOperation::Running()) {
-            signalled = true;
-            std::raise(SIGTERM);
-        }
-        toldToWait = toldToWait || f.statusBar()->currentMessage() == ClosesAfterOperationText();
-    });
-    during.start(5);
-    Press(Qt::Key_F6);
-    during.stop();
-
-    EXPECT_TRUE(signalled);
-    EXPECT_TRUE(toldToWait);
+    {
+        zmv::test::SignalDuringOperation during(f);
+        Press(Qt::Key_F6);
+        EXPECT_TRUE(during.Signalled());
+        EXPECT_TRUE(during.ToldToWait());
+    }
     EXPECT_EQ(mainArea(f.ZMVConfigImage), controller); // the read ran to its end
     ASSERT_EVENTUALLY(!f.isVisible());
     EXPECT_EQ(SavedArea(), controller);

@@ -3,15 +3,12 @@
 // button writes it, after a transfer under way has ended.
 
 #include "platform/SystemClose.h"
-#include "platform/Thread.h"
-#include "platform/WidgetStatus.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/SignalDuringOperation.h"
 #include "tests/voice/SayloaderFixture.h"
 #include "voice/VoiceFile.h"
 
 #include <QFile>
-#include <QStatusBar>
-#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 
 #include <csignal>
@@ -63,21 +60,12 @@ TEST_F(SayloaderCloseTest, ASignalDuringATransferClosesTheWindowOnceItHasEnded)
     importInto(0, wavFile("zero.wav", 4000, 3));
     const auto expected = packedImage();
     SystemCloseRequests requests(*form);
-    bool signalled = false, toldToWait = false;
-    QTimer during;
-    QObject::connect(&during, &QTimer::timeout, [&] {
-        if (!signalled && UiOperation::Running()) {
-            signalled = true;
-            std::raise(SIGTERM);
-        }
-        toldToWait = toldToWait || form->statusBar()->currentMessage() == ClosesAfterOperationText();
-    });
-    during.start(5);
-    form->ProgrammExecute();
-    during.stop();
-
-    EXPECT_TRUE(signalled);
-    EXPECT_TRUE(toldToWait);
+    {
+        SignalDuringOperation during(*form);
+        form->ProgrammExecute();
+        EXPECT_TRUE(during.Signalled());
+        EXPECT_TRUE(during.ToldToWait());
+    }
     EXPECT_EQ(device.Area(2), expected); // programmed to the end
     ASSERT_EVENTUALLY(!form->isVisible());
     EXPECT_EQ(SavedImage(), expected);
