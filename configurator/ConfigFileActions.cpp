@@ -86,7 +86,7 @@ void ConfigFileActions::Save()
 
 void ConfigFileActions::ShowSaveFailure(bool onStandardError)
 {
-    WarnAtClose(&form_, QStringLiteral("Невозможно сохранить файл"), kSaveCaption, onStandardError);
+    ShowWarning(&form_, QStringLiteral("Невозможно сохранить файл"), kSaveCaption, onStandardError);
 }
 
 // Files --------------------------------------------------------------------------------

@@ -127,7 +127,7 @@ int MessageBox(QWidget *parent, const QString &text, const QString &caption, uns
     }
 }
 
-void WarnAtClose(QWidget *parent, const QString &text, const QString &caption, bool onStandardError)
+void ShowWarning(QWidget *parent, const QString &text, const QString &caption, bool onStandardError)
 {
     if (onStandardError)
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));

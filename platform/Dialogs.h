@@ -47,15 +47,15 @@ enum MessageBoxAnswer : int {
 // gives IDCANCEL, or IDOK/IDNO where there is no Cancel button).
 int MessageBox(QWidget *parent, const QString &text, const QString &caption, unsigned flags);
 
-// A warning at a close: a box, or, where the system asked for the close
-// (a signal, the end of the session) and nobody may be there to answer one,
-// the line "caption: text" on standard error.
-void WarnAtClose(QWidget *parent, const QString &text, const QString &caption, bool onStandardError);
+// A warning: its box (OK, warning icon), or, where nobody may be there to
+// answer one (the system asked for a close: a signal, the end of the
+// session), the line "caption: text" on standard error.
+void ShowWarning(QWidget *parent, const QString &text, const QString &caption, bool onStandardError);
 
 // Closes the modal window in front (a dialog, a message box, a file dialog)
 // as its Escape key would: a question gets its "Нет", a file dialog is
-// cancelled. False when none is open, or it stays. A close asked by the system clears
-// the way to the main window with it.
+// cancelled. False when none is open, or it stays. A close asked by the
+// system clears the way to the main window with it.
 bool DismissModalWindow();
 
 // Tests answer the boxes instead of a user: while set, MessageBox calls the

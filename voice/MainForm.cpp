@@ -31,8 +31,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -384,7 +384,7 @@ void TForm1::FormClose()
     closed_ = true;
     SaveSettings();
     if (!saveVoiceSetInForce())
-        WarnAtClose(this, VoiceFileSaveFailedMessage(), VoiceFileSaveCaption(), systemClose_);
+        ShowWarning(this, VoiceFileSaveFailedMessage(), VoiceFileSaveCaption(), systemClose_);
 }
 
 bool TForm1::saveVoiceSetInForce()

@@ -122,12 +122,11 @@ private:
     void buildMenusAndActions();
     void buildControls();
     void setControlsEnabled(bool enabled);
-
-    QLabelStatus actionStatus_;
-    QProgressBarProgress transferProgress_;
     // "default.vce" as the close writes it; false when it was not written.
     bool saveVoiceSetInForce();
 
+    QLabelStatus actionStatus_;
+    QProgressBarProgress transferProgress_;
     bool closed_ = false;
     bool systemClose_ = false; // the system asked for the close
     // "default.vce" was there at start but refused: it is kept aside before
