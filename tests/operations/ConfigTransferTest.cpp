@@ -36,11 +36,6 @@ const QString kRefusedPassword = QStringLiteral(
     "Взаимодействие запрещено без указания пароля, команды чтения/записи и ряд управляющих команд не могут быть "
     "выполнены");
 
-std::vector<std::uint8_t> mainArea(const config::ZMVConfigImage &image)
-{
-    return {image.data(), image.data() + config::kMainConfigSize};
-}
-
 class TransferTest : public DeviceFixture {
 protected:
     // The device's commands, runs of three or more written "6x21".

@@ -27,6 +27,13 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace zmv::configurator::test {
 
+// Area 1 of a configuration image, as the controller holds it.
+inline std::vector<std::uint8_t> mainArea(const config::ZMVConfigImage &image)
+{
+    return {image.data() + config::kMainConfigOffset,
+            image.data() + config::kMainConfigOffset + config::kMainConfigSize};
+}
+
 class DeviceFixture : public WindowFixture {
 protected:
     // The window on the emulator, shown, with its first poller running.

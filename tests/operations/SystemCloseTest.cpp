@@ -23,12 +23,6 @@ using zmv::test::Fault;
 
 namespace {
 
-std::vector<std::uint8_t> mainArea(const config::ZMVConfigImage &image)
-{
-    return {image.data() + config::kMainConfigOffset,
-            image.data() + config::kMainConfigOffset + config::kMainConfigSize};
-}
-
 class SystemCloseTest : public DeviceFixture {
 protected:
     // Area 1 of the controller: the window's own with a byte of its own.

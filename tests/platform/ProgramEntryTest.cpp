@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace {
 
