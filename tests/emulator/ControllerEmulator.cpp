@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
@@ -286,23 +286,23 @@ void ControllerEmulator::Unplug()
 
 void ControllerEmulator::SetVanished(bool vanished)
 {
-    int fd;
-    {
-        std::lock_guard lock(mutex_);
-        fd = slave_;
-    }
-    if (fd < 0 || vanished_.load() == vanished)
+    // The pseudo-terminal's lock makes every later open of its device fail
+    // (EIO, for root as well), as the open of a device that is gone; a
+    // descriptor opened before stays open. Unlike a lock on the device,
+    // which the host's port holds while it is open, it takes effect at once:
+    // the caller, often the window's thread that a transaction of the host
+    // is handing over to, never waits for the host, and no open of the host
+    // can come in between.
+    std::lock_guard lock(mutex_);
+    if (master_ < 0 || vanished_.load() == vanished)
         return;
-    // The host's port takes an exclusive lock when it opens: holding one
-    // here makes every open fail, for root as well. A transaction under way
-    // gets no answer, ends and lets go of its lock first.
-    if (vanished) {
-        vanished_.store(true);
-        ::flock(fd, LOCK_EX);
-    } else {
-        ::flock(fd, LOCK_UN);
+    if (vanished)
+        vanished_.store(true); // from now on the device answers nothing
+    int locked = vanished ? 1 : 0;
+    if (::ioctl(master_, TIOCSPTLCK, &locked) != 0)
+        throw std::runtime_error(std::string("TIOCSPTLCK: ") + std::strerror(errno));
+    if (!vanished)
         vanished_.store(false);
-    }
 }
 
 void ControllerEmulator::serve()

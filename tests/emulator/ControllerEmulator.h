@@ -123,9 +123,11 @@ public:
 
     // Make the device vanish now (the host's port reads fail from then on).
     void Unplug();
-    // Unplugged and plugged in again under the same name: while vanished the
-    // port cannot be opened (as a device that is gone) and the device answers
-    // nothing; afterwards it answers again.
+    // Unplugged and plugged in again under the same name: from the call on,
+    // the port cannot be opened (as a device that is gone) and the device
+    // answers nothing, so that a transaction under way ends as with an
+    // unplugged controller; afterwards the port opens and the device answers
+    // again. The call returns at once, whatever the host is doing.
     void SetVanished(bool vanished);
 
     // True on the thread that plays the device (tests that count the host's

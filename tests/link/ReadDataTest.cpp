@@ -295,6 +295,41 @@ TEST_F(LinkTest, DeviceVanishingIsAPortError)
     EXPECT_FALSE(port.Connected());
 }
 
+// The emulator's unplug, made on the thread that a transaction of the host
+// is handing over to while that transaction holds the port open, cannot wait
+// for the host: it takes effect at once. The transaction under way gets no
+// answer, a host that opens again at once finds the device gone, and after
+// the replug the port opens again.
+TEST_F(LinkTest, AnUnplugWhileATransactionHandsOverTakesEffectAtOnce)
+{
+    class UnplugOnFirstStatus : public RecordingStatus {
+    public:
+        explicit UnplugOnFirstStatus(ControllerEmulator &device) : device_(device) {}
+        void SetStatus(const QString &text, TColor colour) override
+        {
+            RecordingStatus::SetStatus(text, colour);
+            if (shown.size() == 1)
+                device_.SetVanished(true);
+        }
+
+    private:
+        ControllerEmulator &device_;
+    } unplugging(device);
+    std::uint8_t zero = 0;
+    EXPECT_EQ(
+        RunTransaction({.Mode = rmRestart, .Buffer = &zero, .Length = 1, .Port = &port, .StatusLabel = &unplugging}),
+        1);
+    EXPECT_EQ(unplugging.texts(), (std::vector<QString>{msg(lmIdentification), msg(lmNoAnswer)}));
+    EXPECT_GE(device.FramesWithCommand(cmdRestart), 1);
+
+    EXPECT_EQ(single(rmRestart, &zero, 1), 1);
+    EXPECT_EQ(status.texts(), std::vector<QString>{msg(lmCannotOpen) + portName()});
+
+    device.SetVanished(false);
+    EXPECT_EQ(single(rmRestart, &zero, 1), 0);
+    EXPECT_EQ(status.lastText(), msg(lmRestartStarted));
+}
+
 TEST_F(LinkTest, SilentControllerCostsTheStatedTimes)
 {
     device.Inject({Fault::Silence});
