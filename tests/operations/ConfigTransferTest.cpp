@@ -6,10 +6,10 @@
 #include "configimage/PageCodecs.h"
 #include "link/LinkMessages.h"
 #include "operations/ConfigTransfer.h"
+#include "operations/DeviceSequence.h"
 #include "tests/operations/DeviceFixture.h"
 #include "tests/support/Eventually.h"
 
-#include <QElapsedTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -78,8 +78,6 @@ TEST_F(TransferTest, ProgramWritesAreaOneLogsInWithEightCharactersRestartsAndCom
     device.SetPassword({'s', 'e', 'c', 'r', 'e', 't', '1', '2'});
 
     Press(Qt::Key_F5);
-    QElapsedTimer sinceEnd;
-    sinceEnd.start();
 
     EXPECT_TRUE(TraceEndsWith("5 17 6x21 7x21 16"));
     EXPECT_EQ(PayloadOf(cmdLogin), (std::vector<std::uint8_t>{'s', 'e', 'c', 'r', 'e', 't', '1', '2', 0}));
@@ -95,7 +93,7 @@ TEST_F(TransferTest, ProgramWritesAreaOneLogsInWithEightCharactersRestartsAndCom
     EXPECT_FALSE(f.Programm->isEnabled());
 
     ASSERT_EVENTUALLY(ops->PollerRunning() && ActionsEnabled());
-    EXPECT_GE(sinceEnd.elapsed(), 2900);
+    EXPECT_GE(MillisecondsSinceLastRestartSent(), operations::DeviceSequence::kRestartWaitMs);
     ASSERT_EVENTUALLY_EQ(f.Panel10->iDeviceNameLabel->text(), QStringLiteral("ZMV640"));
 }
 

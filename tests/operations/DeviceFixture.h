@@ -4,6 +4,7 @@
 // as the program builds it, its port on the emulator's pseudo-terminal.
 
 #include "configurator/pages/Pages.h"
+#include "link/LinkFrame.h"
 #include "tests/configurator/WindowFixture.h"
 #include "tests/emulator/ControllerEmulator.h"
 #include "tests/support/Eventually.h"
@@ -14,6 +15,8 @@
 #include <QPalette>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -82,6 +85,26 @@ protected:
             if (frame.size() > 5 && frame[1] == command)
                 return {frame.begin() + 4, frame.end() - 1};
         return {};
+    }
+
+    // The time since the host sent the last restart frame, at least: from
+    // the device's last look at its empty input before that frame came. The
+    // program starts its restart wait after the frame's reply, so this is no
+    // less than the wait has run; a clock that the test starts after the
+    // press may start late on a busy machine.
+    long long MillisecondsSinceLastRestartSent() const
+    {
+        const auto log = device.Log();
+        const auto restart = std::find_if(log.rbegin(), log.rend(), [](const zmv::test::ReceivedFrame &f) {
+            return f.bytes.size() > 1 && f.bytes[1] == zmv::link::cmdRestart;
+        });
+        if (restart == log.rend()) {
+            ADD_FAILURE() << "no restart frame";
+            return 0;
+        }
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     restart->hostWroteAfter)
+            .count();
     }
 
     QLabel *ActionName() const { return form->Panel10->ActionName; }

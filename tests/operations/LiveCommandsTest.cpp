@@ -6,6 +6,7 @@
 #include "configimage/PageCodecs.h"
 #include "link/LinkMessages.h"
 #include "operations/ClearConfigForm.h"
+#include "operations/DeviceSequence.h"
 #include "operations/SupportMailText.h"
 #include "operations/SystemParams.h"
 #include "tests/operations/DeviceFixture.h"
@@ -148,8 +149,6 @@ TEST_F(LiveCommandsTest, RestartWaitsThreeSecondsAndTheIMEIGoesToTheClipboard)
 
     WaitForPollerCycle();
     ClearLogWithThePollerStopped();
-    QElapsedTimer clock;
-    clock.start();
     f.Reset->trigger();
     EXPECT_EQ(Commands(), (std::vector<int>{cmdIdent, cmdLogin, cmdRestart}));
     EXPECT_EQ(PayloadOf(cmdRestart), Bytes{0x00});
@@ -158,7 +157,7 @@ TEST_F(LiveCommandsTest, RestartWaitsThreeSecondsAndTheIMEIGoesToTheClipboard)
     EXPECT_FALSE(ActionsEnabled());
     EXPECT_FALSE(ops->PollerRunning());
     ASSERT_EVENTUALLY(ActionsEnabled());
-    EXPECT_GE(clock.elapsed(), 2900);
+    EXPECT_GE(MillisecondsSinceLastRestartSent(), operations::DeviceSequence::kRestartWaitMs);
     EXPECT_TRUE(ops->PollerRunning());
 }
 
