@@ -8,7 +8,9 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
+#include <sched.h>
 #include <stdexcept>
 #include <termios.h>
 #include <unistd.h>
@@ -308,6 +310,15 @@ void ControllerEmulator::SetVanished(bool vanished)
 void ControllerEmulator::serve()
 {
     deviceThread = true;
+    // A controller is a machine of its own: how soon it answers does not
+    // depend on the host's processor. Where the system lets the process
+    // choose a real-time class (root, CAP_SYS_NICE or RLIMIT_RTPRIO), the
+    // device's thread takes the lowest one, so that other work on a loaded
+    // machine cannot hold its replies back past the host's read time-outs;
+    // elsewhere it keeps the normal class. It never runs without sleeping.
+    sched_param param{};
+    param.sched_priority = ::sched_get_priority_min(SCHED_FIFO);
+    ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &param);
     std::vector<std::uint8_t> rx;
     Clock::time_point lastRx{};
     Clock::time_point rxWire{};
@@ -642,7 +653,9 @@ void ControllerEmulator::send(const std::vector<std::uint8_t> &bytes, Clock::tim
             const ssize_t w = ::write(master_, bytes.data() + sent, due - sent);
             if (w > 0)
                 sent += static_cast<size_t>(w);
-            else if (errno != EAGAIN)
+            else if (errno == EAGAIN)
+                std::this_thread::sleep_for(std::chrono::microseconds(100)); // the host's input is full
+            else
                 return;
             continue;
         }
