@@ -102,9 +102,8 @@ protected:
             ADD_FAILURE() << "no restart frame";
             return 0;
         }
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                     restart->hostWroteAfter)
-            .count();
+        const auto waited = std::chrono::steady_clock::now() - restart->hostWroteAfter;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
     }
 
     QLabel *ActionName() const { return form->Panel10->ActionName; }
