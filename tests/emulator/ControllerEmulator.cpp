@@ -232,7 +232,7 @@ int ControllerEmulator::RequestsWithCommand(int command, const TComTimeouts &hos
 {
     const auto requests = Requests(host);
     return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                          [&](const auto &f) { return f.size() > 1 && f[1] == command; }));
+                                          [&](const auto &f) { return CommandOf(f) == command; }));
 }
 
 std::vector<std::uint8_t> ControllerEmulator::RawReceived() const
@@ -257,7 +257,7 @@ int ControllerEmulator::FramesWithCommand(int command) const
 {
     std::lock_guard lock(mutex_);
     return static_cast<int>(std::count_if(frames_.begin(), frames_.end(),
-                                          [&](const auto &f) { return f.bytes.size() > 1 && f.bytes[1] == command; }));
+                                          [&](const auto &f) { return CommandOf(f.bytes) == command; }));
 }
 
 void ControllerEmulator::ClearLog()

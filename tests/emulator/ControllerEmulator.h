@@ -59,6 +59,12 @@ struct ReceivedFrame {
     int replySize = 0; // the bytes of the whole reply
 };
 
+// The command a frame from the host carries; -1 for one too short to carry any.
+inline int CommandOf(const std::vector<std::uint8_t> &frame)
+{
+    return frame.size() > 1 ? frame[1] : -1;
+}
+
 class ControllerEmulator {
 public:
     ControllerEmulator();

@@ -75,7 +75,7 @@ protected:
     {
         std::vector<int> commands;
         for (const auto &frame : device.Requests(form->ComPort1.Timeouts))
-            commands.push_back(frame.size() > 1 ? frame[1] : -1);
+            commands.push_back(zmv::test::CommandOf(frame));
         return commands;
     }
     // The payload of the first frame with this command.
@@ -96,7 +96,7 @@ protected:
     {
         const auto log = device.Log();
         const auto restart = std::find_if(log.rbegin(), log.rend(), [](const zmv::test::ReceivedFrame &f) {
-            return f.bytes.size() > 1 && f.bytes[1] == zmv::link::cmdRestart;
+            return zmv::test::CommandOf(f.bytes) == zmv::link::cmdRestart;
         });
         if (restart == log.rend()) {
             ADD_FAILURE() << "no restart frame";
